@@ -1,0 +1,47 @@
+# tevo_module(NAME [DEPENDENCY ...])
+#
+# Builds the folder NAME into the static library tevo_NAME from every *.cpp in
+# it except *_test.cpp, and the folder's tests (every *_test.cpp) into one
+# GoogleTest program NAME_tests whose cases are registered with CTest. A folder
+# that holds no sources yet still gets an (empty) library so that the folders
+# above it can link it.
+set(TEVO_MODULES "" CACHE INTERNAL "")
+
+function(tevo_module name)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  file(GLOB all_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  set(lib_sources ${all_sources})
+  if(test_sources)
+    list(REMOVE_ITEM lib_sources ${test_sources})
+  endif()
+
+  set(deps)
+  foreach(dep ${ARGN})
+    list(APPEND deps tevo_${dep})
+  endforeach()
+
+  if(lib_sources)
+    add_library(tevo_${name} STATIC ${lib_sources})
+    target_link_libraries(tevo_${name} PUBLIC ${deps} Threads::Threads)
+  else()
+    add_library(tevo_${name} INTERFACE)
+    target_link_libraries(tevo_${name} INTERFACE ${deps} Threads::Threads)
+  endif()
+  get_target_property(kind tevo_${name} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(tevo_${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    target_include_directories(tevo_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(TEVO_MODULES ${TEVO_MODULES} tevo_${name} CACHE INTERNAL "")
+
+  if(test_sources)
+    add_executable(${name}_tests ${test_sources})
+    target_link_libraries(${name}_tests PRIVATE tevo_${name} GTest::gtest_main)
+    gtest_discover_tests(${name}_tests
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "TEVO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+  endif()
+endfunction()

@@ -1,0 +1,48 @@
+// CEncrypticFile: a file whose bytes are kept scrambled on disk while its
+// users read and write plain bytes. The scrambling is a byte-wise XOR, so
+// one operation both scrambles and unscrambles; a byte's disk value depends
+// only on its value, the mode and (mode 2) its offset in the file.
+//
+// Mode 0 stores bytes plain (index files), mode 1 XORs every byte with one
+// key byte (the user dictionary), mode 2 XORs the byte at offset p with a
+// key drawn from a 256-byte table by p's low 16 bits (delivered
+// dictionaries). The class keeps its own position counter; every user seeks
+// before its first transfer on a newly opened file.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/std_file.h"
+
+namespace tevo {
+
+enum ScrambleMode : int32_t { kScramblePlain = 0, kScrambleKeyByte = 1, kScramblePositionTable = 2 };
+
+class CEncrypticFile : public CStdioFile {
+ public:
+  CEncrypticFile() = default;
+
+  void SetScrambleMode(int32_t mode) { scrambleMode_ = mode; }
+  int32_t GetScrambleMode() const { return scrambleMode_; }
+  uint32_t GetPositionCounter() const { return positionCounter_; }
+
+  int64_t Seek(int64_t offset, SeekPosition from) override;
+  size_t Read(void* buffer, size_t count) override;
+  size_t Write(const void* buffer, size_t count) override;
+
+  // XORs count bytes that lie at file offset position (modes 1 and 2;
+  // mode 0 leaves them alone).
+  void Scramble(unsigned char* bytes, size_t count, uint32_t position) const;
+
+  // The key of mode 2 for file offset p.
+  static unsigned char PositionKey(uint32_t position);
+
+ private:
+  int32_t scrambleMode_ = kScramblePlain;
+  unsigned char keyByte_ = KeyByte();
+  uint32_t positionCounter_ = 0;
+
+  static unsigned char KeyByte();
+};
+
+}  // namespace tevo

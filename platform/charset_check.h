@@ -1,0 +1,6 @@
+// Guards the build flag that every text of the system depends on: narrow
+// literals must be compiled to GBK, where a Chinese character is two bytes.
+#pragma once
+
+static_assert(sizeof("农业") == 5,
+              "compile with -fexec-charset=GBK: a Chinese literal must be two bytes a character");
