@@ -1,8 +1,9 @@
 # tevo_module(NAME [DEPENDENCY ...])
 #
 # Builds the folder NAME into the static library tevo_NAME from every *.cpp in
-# it except *_test.cpp, and the folder's tests (every *_test.cpp) into one
-# GoogleTest program NAME_tests whose cases are registered with CTest. A folder
+# it except *_test.cpp, and each of the folder's tests (foo_test.cpp) into its
+# own GoogleTest program (foo_test) whose cases are registered with CTest; one
+# program per file keeps a half-written test from blocking the others. A folder
 # that holds no sources yet still gets an (empty) library so that the folders
 # above it can link it.
 set(TEVO_MODULES "" CACHE INTERNAL "")
@@ -36,12 +37,12 @@ function(tevo_module name)
   endif()
   set(TEVO_MODULES ${TEVO_MODULES} tevo_${name} CACHE INTERNAL "")
 
-  if(test_sources)
-    add_executable(${name}_tests ${test_sources})
-    target_link_libraries(${name}_tests PRIVATE tevo_${name} GTest::gtest_main)
-    gtest_discover_tests(${name}_tests
+  foreach(test_source ${test_sources})
+    get_filename_component(test_name ${test_source} NAME_WE)
+    add_executable(${test_name} ${test_source})
+    target_link_libraries(${test_name} PRIVATE tevo_${name} GTest::gtest_main)
+    gtest_discover_tests(${test_name}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "TEVO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
-  endif()
+      DISCOVERY_MODE PRE_TEST)
+  endforeach()
 endfunction()
