@@ -1,5 +1,8 @@
 #include "encryptic_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace tevo {
@@ -28,6 +31,30 @@ constexpr unsigned char kPositionTable[256] = {
     0x62, 0xC8, 0x89, 0x02, 0x34, 0x73, 0xA0, 0x12, 0x73, 0x60, 0xE0, 0xD3, 0x71, 0x0C, 0xC3, 0xE8,
 };
 
+// The whole mode-2 key stream: it depends only on an offset's low 16 bits,
+// so one 65536-byte period serves every transfer and scrambling becomes a
+// plain XOR of two byte runs.
+const unsigned char* PositionKeyStream() {
+  static const std::array<unsigned char, 65536> stream = [] {
+    std::array<unsigned char, 65536> keys{};
+    for (uint32_t p = 0; p < keys.size(); ++p) keys[p] = CEncrypticFile::PositionKey(p);
+    return keys;
+  }();
+  return stream.data();
+}
+
+void XorBytes(unsigned char* bytes, const unsigned char* keys, size_t count) {
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word, key;
+    std::memcpy(&word, bytes + i, 8);
+    std::memcpy(&key, keys + i, 8);
+    word ^= key;
+    std::memcpy(bytes + i, &word, 8);
+  }
+  for (; i < count; ++i) bytes[i] ^= keys[i];
+}
+
 }  // namespace
 
 unsigned char CEncrypticFile::KeyByte() { return kKeyByte; }
@@ -41,7 +68,14 @@ void CEncrypticFile::Scramble(unsigned char* bytes, size_t count, uint32_t posit
   if (scrambleMode_ == kScrambleKeyByte) {
     for (size_t i = 0; i < count; ++i) bytes[i] ^= keyByte_;
   } else if (scrambleMode_ == kScramblePositionTable) {
-    for (size_t i = 0; i < count; ++i) bytes[i] ^= PositionKey(position + static_cast<uint32_t>(i));
+    const unsigned char* keys = PositionKeyStream();
+    size_t done = 0;
+    while (done < count) {
+      uint32_t offset = (position + static_cast<uint32_t>(done)) & 0xFFFF;
+      size_t run = std::min<size_t>(count - done, 65536 - offset);
+      XorBytes(bytes + done, keys + offset, run);
+      done += run;
+    }
   }
 }
 

@@ -1,0 +1,95 @@
+// The quicksort that orders an index, and the sort items BuildIndex feeds
+// it. The algorithm is fixed because the order of records with equal keys
+// in a stored index depends on it: pivot at the middle, Hoare-style
+// partition, the left part set aside and the right part sorted first.
+//
+// Items carry what the comparison needs (a text item the first 8 key bytes
+// packed big-endian plus a pointer to the whole key), so that partitioning
+// walks the item array instead of chasing keys all over memory. The
+// comparisons, and so the result, are exactly those of comparing the keys.
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "dictstore/record_text.h"
+
+namespace tevo {
+
+struct TextSortItem {
+  uint64_t prefix;   // first 8 bytes of the key, zero-padded, big-endian
+  const char* text;  // the whole zero-terminated key (owned by the cache)
+  int32_t record;
+};
+
+struct NumberSortItem {
+  float value;
+  int32_t record;
+};
+
+inline TextSortItem MakeTextSortItem(const char* text, int32_t record) {
+  uint64_t prefix = 0;
+  int i = 0;
+  for (; i < 8 && text[i] != '\0'; ++i) prefix = (prefix << 8) | static_cast<unsigned char>(text[i]);
+  if (i > 0) prefix <<= 8 * (8 - i);  // an empty key packs to 0
+  return TextSortItem{prefix, text, record};
+}
+
+// Byte-wise comparison of the two keys on unsigned values.
+inline int CompareSortItems(const TextSortItem& a, const TextSortItem& b) {
+  if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+  // Equal prefixes whose last byte is zero: both keys ended inside them.
+  if ((a.prefix & 0xFF) == 0) return 0;
+  return CompareTexts(a.text + 8, b.text + 8);
+}
+
+inline int CompareSortItems(const NumberSortItem& a, const NumberSortItem& b) {
+  if (a.value < b.value) return -1;
+  if (a.value == b.value) return 0;
+  return 1;
+}
+
+// Partitions items[lo .. hi] around its middle item, leaving the left part
+// for later and going on with the right part, until the right part is done.
+template <typename Item>
+void SortPart(Item* items, int32_t lo, int32_t hi, std::vector<std::pair<int32_t, int32_t>>& pending) {
+  for (;;) {
+    const Item pivot = items[(static_cast<int64_t>(lo) + hi) / 2];
+    int32_t j = lo;
+    int32_t i = hi;
+    do {
+      while (CompareSortItems(items[j], pivot) < 0 && j < hi) ++j;
+      while (CompareSortItems(items[i], pivot) > 0 && i > lo) --i;
+      if (j < i) {
+        std::swap(items[j], items[i]);
+        ++j;
+        --i;
+      } else if (j == i) {
+        ++j;
+        --i;
+      }
+    } while (j <= i);
+    if (lo < i) pending.emplace_back(lo, i);
+    if (j >= hi) return;
+    lo = j;
+  }
+}
+
+// Sorts items[lo .. hi] (inclusive). The left parts wait on an explicit
+// stack instead of the call stack: the parts are disjoint, so the order in
+// which they are sorted changes nothing in the result, and a key order that
+// makes every partition lopsided can no longer overflow the call stack.
+template <typename Item>
+void IndexQuicksort(Item* items, int32_t lo, int32_t hi) {
+  std::vector<std::pair<int32_t, int32_t>> pending;
+  pending.emplace_back(lo, hi);
+  while (!pending.empty()) {
+    std::tie(lo, hi) = pending.back();
+    pending.pop_back();
+    if (hi > lo) SortPart(items, lo, hi, pending);
+  }
+}
+
+}  // namespace tevo

@@ -1,0 +1,208 @@
+// CDBF: a table of fixed-width records in one data file (a dBase III style
+// layout, see record_format.h), with separate index files that hold the
+// record numbers sorted by one field. The object IS the data file: it
+// derives from CEncrypticFile, so the data file may be stored scrambled
+// (set the mode before opening or creating); index files go through a
+// second CEncrypticFile that always stores plain bytes.
+//
+// Record and field numbers are 0-based; operations return true for success
+// and false for failure, never throw. Derived tables (the dictionary
+// database) override DefineFields, NormalizeText and the file extensions.
+//
+// Outside bytes are treated as hostile: a damaged data file is refused on
+// open, a record count larger than the file holds is cut to the records
+// present, and an index entry that names a record outside the table makes
+// the index stale (it is closed and that positioning fails). One object is
+// used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dictstore/encryptic_file.h"
+#include "dictstore/fixed_slot_store.h"
+
+namespace tevo {
+
+class CDBF : public CEncrypticFile {
+ public:
+  CDBF();
+  ~CDBF() override;
+
+  // Directory of the data and index files; empty means the current one.
+  void SetDirectory(const std::string& directory) { directory_ = directory; }
+  const std::string& GetDirectory() const { return directory_; }
+  // Extensions added to names without a '.' (defaults "dbf" and "inx").
+  void SetExtensions(const std::string& dataExtension, const std::string& indexExtension);
+  // Opens the data file exclusively (true) or shared, deny-none (false, the
+  // default); applies to the next OpenTable/CreateTable.
+  void SetShareExclusive(bool exclusive) { shareExclusive_ = exclusive; }
+  bool IsShareExclusive() const { return shareExclusive_; }
+  void SetSkipDeleted(bool skip) { skipDeleted_ = skip; }
+
+  // directory + "/" (when non-empty) + name, then "." + extension when the
+  // name holds no '.'.
+  std::string DataFilePath(const std::string& name) const;
+  std::string IndexFilePath(const std::string& name) const;
+
+  // Closes what is open, remembers the name and opens its data file. A null
+  // name only closes (true). False when the file cannot be opened or is not
+  // a sound table; the file is then closed.
+  bool OpenTable(const char* name);
+  bool OpenTable(const std::string& name) { return OpenTable(name.c_str()); }
+  // Closes what is open, calls DefineFields and creates an empty table.
+  // False when the fields are unusable (no field, a width outside 1..255,
+  // header or record too long) or the file cannot be created or written.
+  bool CreateTable(const std::string& name);
+  bool GetTableName(std::string& out) const;
+  void AddField(const std::string& name, char type, int width, int decimals);
+
+  // Writes a changed record count back, closes the index, then the data
+  // file. FlushHeader only writes the count (true when nothing was due).
+  void Close() override;
+  bool FlushHeader();
+
+  // Positioning in logical order (index order while an index is active).
+  // False past the end, which sets the end-of-table flag.
+  bool GoTo(int32_t position);
+  bool First();
+  bool Next();
+
+  // Reads a field of a physical record from the file into buffer (at least
+  // width + 1 bytes): the text up to its first zero byte, trailing spaces
+  // removed unless keepTrailing is set.
+  bool GetField(int32_t record, int field, char* buffer, bool keepTrailing = false);
+  bool GetField(int32_t record, int field, std::string& out, bool keepTrailing = false);
+  bool GetCurrentField(int field, char* buffer);
+  bool GetCurrentField(int field, std::string& out);
+  // Numeric fields ('N') only: decimal text read as an integer / a float.
+  bool GetNumber(int32_t record, int field, int32_t& value);
+  bool GetReal(int32_t record, int field, float& value);
+  // Writes one field; record == count appends a record.
+  bool PutField(int32_t record, int field, const std::string& value);
+  bool SetRecordCount(int32_t count);
+
+  // Writes the index file `name` sorted by `field`. Leaves no index open.
+  bool BuildIndex(const std::string& name, int field);
+  // Opens an index; true only when it belongs to the table as it is now.
+  // A null name only closes the open index (false).
+  bool OpenIndex(const char* name);
+  bool OpenIndex(const std::string& name) { return OpenIndex(name.c_str()); }
+  void CloseIndex();
+
+  // Binary search in the active index for the first record whose
+  // normalised field starts with the key. A null key searches for the
+  // stored (already normalised) searchKey; an empty key fails. With
+  // listAll set it moves to the first record (false in an empty table).
+  bool SeekPrefix(const char* key, int field);
+  bool SeekPrefix(const std::string& key, int field) { return SeekPrefix(key.c_str(), field); }
+  // Next record; true when its normalised search field equals searchKey
+  // (always, with listAll).
+  bool NextEqual();
+  // Sequential scan for a stored value equal byte for byte to text.
+  bool FindEqual(const std::string& text, int field);
+  bool FindNextEqual();
+
+  // Normalisation for comparisons (trim, fold case, reverse). NormalizeText
+  // edits a zero-terminated text in place and never lengthens it;
+  // NormalizeKey works through a 256-byte buffer, so a longer value is cut
+  // to 255 bytes first.
+  virtual void NormalizeText(char* text);
+  virtual std::string NormalizeKey(const std::string& value);
+
+  int32_t GetRecordCount() const { return recordCount_; }
+  int GetFieldCount() const { return fieldCount_; }
+  int GetFieldWidth(int field) const;
+  char GetFieldType(int field) const;
+  std::string GetFieldName(int field) const;
+  int GetFieldOffset(int field) const;
+  int GetHeaderLength() const { return headerLength_; }
+  int GetRecordLength() const { return recordLength_; }
+  int32_t GetCurrentRecord() const { return currentRecord_; }
+  int32_t GetLogicalPosition() const { return logicalPosition_; }
+  bool IsEndOfTable() const { return endOfTable_; }
+  bool IsIndexActive() const { return indexActive_; }
+  int GetIndexKeyField() const { return indexKeyField_; }
+  bool IsCurrentDeleted() const { return currentDeleted_; }
+  const std::vector<unsigned char>& GetRecordBuffer() const { return recordBuffer_; }
+  const std::string& GetSearchKey() const { return searchKey; }
+
+  // Normalisation flags and search state, set directly by the search code.
+  bool foldCase = false;
+  bool reverseText = false;
+  bool listAll = false;
+  std::string searchKey;  // normalised
+
+ protected:
+  // Fills the field definitions of a table being created; the base table
+  // has one numeric field "INT" of width 10.
+  virtual void DefineFields();
+  // Called with the record buffer after every positioning.
+  virtual void OnRecordRead(const unsigned char* record);
+
+ private:
+  std::string MakePath(const std::string& name, const std::string& extension) const;
+  unsigned OpenFlags() const;
+  void ClearFieldDefinitions();
+  void ComputeSlotOffsets();
+  bool FieldDefinitionsUsable() const;
+  bool WriteNewHeader();
+  bool ReadHeader();
+  bool ReadDescriptors(const std::vector<unsigned char>& header);
+  void ResetPosition();
+  bool ValidField(int field) const { return field >= 0 && field < fieldCount_; }
+  int64_t RecordOffset(int32_t record) const;
+  bool ReadIndexEntry(int32_t position, int32_t& record);
+  bool SkipDeleted();
+  bool CurrentFieldEquals(int field, const std::string& text);
+  bool FillSortCache(int field);
+  bool SortAndWriteIndex(int field);
+  int CompareProbe(int32_t position, int field);
+  bool WriteIndexFile(int field, const std::function<int32_t(int32_t)>& recordAt);
+
+  // Table layout.
+  int32_t recordCount_ = 0;
+  int headerLength_ = 0;
+  int recordLength_ = 0;
+  int fieldCount_ = 0;
+  bool headerDirty_ = false;
+  int lastField_ = 0;
+  int32_t currentRecord_ = 0;
+  std::vector<std::string> fieldNames_;
+  std::string fieldTypes_;
+  std::vector<int> fieldWidths_;
+  std::vector<int> fieldDecimals_;
+  std::vector<int> slotOffsets_;
+
+  // Files.
+  std::string directory_;
+  std::string tableName_;
+  bool shareExclusive_ = false;
+  std::string dataExtension_ = "dbf";
+  std::string indexExtension_ = "inx";
+  CEncrypticFile indexFile_;
+  int indexKeyField_ = -1;
+
+  // Position.
+  std::vector<unsigned char> recordBuffer_;
+  int32_t logicalPosition_ = 0;
+  bool indexActive_ = false;
+  bool endOfTable_ = true;
+  bool skipDeleted_ = false;
+  bool currentDeleted_ = false;
+
+  // Searches.
+  int searchField_ = -1;
+  std::string equalText_;
+  int equalField_ = -1;
+
+  // Sort cache of BuildIndex: normalised keys of one field.
+  bool cacheActive_ = false;
+  int cachedField_ = -1;
+  int32_t cachedCount_ = 0;
+  CFixedSlotStore cache_;
+};
+
+}  // namespace tevo

@@ -1,0 +1,108 @@
+// CDBF: text normalisation and the searches built on it.
+#include <algorithm>
+#include <cstring>
+
+#include "dictstore/record_file.h"
+#include "dictstore/record_format.h"
+#include "dictstore/record_text.h"
+
+namespace tevo {
+
+void CDBF::NormalizeText(char* text) {
+  size_t start = 0;
+  while (text[start] == ' ') ++start;
+  size_t length = std::strlen(text + start);
+  std::memmove(text, text + start, length + 1);
+  while (length > 0 && text[length - 1] == ' ') text[--length] = '\0';
+  if (length == 0) return;
+  if (foldCase) {
+    for (size_t i = 0; i < length; ++i)
+      if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+  }
+  // Byte by byte: a double-byte character's bytes change places too, the
+  // same way in keys and stored values, which is all suffix search needs.
+  if (reverseText) std::reverse(text, text + length);
+}
+
+std::string CDBF::NormalizeKey(const std::string& value) {
+  char work[kKeyBufferSize];
+  size_t length = std::min(value.size(), kKeyBufferSize - 1);
+  std::memcpy(work, value.data(), length);
+  work[length] = '\0';
+  NormalizeText(work);
+  return work;
+}
+
+// Sign of the comparison of the normalised field at a logical position,
+// cut to the search key's length, with the search key; 2 when the record
+// cannot be read.
+int CDBF::CompareProbe(int32_t position, int field) {
+  std::string value;
+  if (!GoTo(position) || !GetCurrentField(field, value)) return 2;
+  value = NormalizeKey(value);
+  if (value.size() > searchKey.size()) value.resize(searchKey.size());
+  return CompareTexts(value.c_str(), searchKey.c_str());
+}
+
+bool CDBF::SeekPrefix(const char* key, int field) {
+  searchField_ = field;
+  if (key != nullptr) {
+    if (*key == '\0') return false;
+    searchKey = NormalizeKey(key);
+  }
+  // Match-all: the first record, when there is one.
+  if (listAll) return GoTo(0);
+  if (searchKey.empty() || !ValidField(field)) return false;
+
+  int32_t lo = 0;
+  int32_t hi = recordCount_;
+  int32_t probe = recordCount_ / 2;
+  int32_t found = -1;
+  for (;;) {
+    int d = CompareProbe(probe, field);
+    if (d == 2) return false;  // empty table, or a damaged index
+    if (d > 0) {
+      if (hi == probe) break;
+    } else if (d < 0) {
+      if (probe == lo) break;
+      lo = probe;
+      probe = hi;
+    } else {
+      found = probe;
+      if (hi == probe) break;
+    }
+    hi = probe;
+    probe = lo + (probe - lo) / 2;
+  }
+  return found >= 0 && GoTo(found);
+}
+
+bool CDBF::NextEqual() {
+  if (!Next()) return false;
+  if (listAll) return true;
+  std::string value;
+  return GetCurrentField(searchField_, value) && NormalizeKey(value) == searchKey;
+}
+
+bool CDBF::CurrentFieldEquals(int field, const std::string& text) {
+  std::string value;
+  return GetCurrentField(field, value) && value == text;
+}
+
+bool CDBF::FindEqual(const std::string& text, int field) {
+  equalText_ = text;
+  equalField_ = field;
+  if (!ValidField(field) || !First()) return false;
+  while (!CurrentFieldEquals(equalField_, equalText_))
+    if (!Next()) return false;
+  return true;
+}
+
+bool CDBF::FindNextEqual() {
+  if (!ValidField(equalField_) || !Next()) return false;
+  while (!CurrentFieldEquals(equalField_, equalText_))
+    if (!Next()) return false;
+  return true;
+}
+
+}  // namespace tevo
