@@ -1,0 +1,88 @@
+#include "dictstore/dict_db.h"
+
+#include <cstring>
+
+#include "dictstore/dictionary_table.h"
+
+namespace tevo {
+
+CDictDB::CDictDB() { SetExtensions("dct", "dcx"); }
+
+CDictDB::~CDictDB() {
+  JoinImportThread();
+  Close();
+}
+
+int CDictDB::QueryLanguage(const std::string& text) {
+  for (unsigned char c : text)
+    if (c > 150) return kChinese;
+  return kEnglish;
+}
+
+void CDictDB::DefineFields() {
+  AddField("", 'C', englishWidth, 0);
+  AddField("", 'C', chineseWidth, 0);
+}
+
+void CDictDB::NormalizeText(char* text) {
+  CDBF::NormalizeText(text);
+  char* out = text;
+  for (const char* in = text; *in; ++in) {
+    if (!std::strchr("()-[]", *in)) *out++ = *in;
+  }
+  *out = '\0';
+}
+
+bool CDictDB::BuildIndexes() {
+  std::string base;
+  if (!GetTableName(base)) return false;
+  // The lookup always searches with case folded, so the index order must
+  // be that of folded keys, whatever the last import left foldCase at.
+  bool savedReverse = reverseText;
+  bool savedFoldCase = foldCase;
+  foldCase = true;
+  bool ok = true;
+  for (const char* suffix : kIndexSuffixes) {
+    reverseText = suffix[1] == 'r';
+    int field = suffix[0] == 'e' ? 0 : 1;
+    ok = BuildIndex(base + suffix, field) && ok;
+  }
+  reverseText = savedReverse;
+  foldCase = savedFoldCase;
+  return ok;
+}
+
+bool CDictDB::IndexesCurrent() {
+  std::string base;
+  if (!GetTableName(base)) return false;
+  bool current = true;
+  for (const char* suffix : kIndexSuffixes)
+    current = current && OpenIndex(base + suffix);
+  CloseIndex();
+  return current;
+}
+
+bool CDictDB::OpenDictionary(int number) {
+  const DictionaryInfo& info = Dictionary(number);
+  SetScrambleMode(info.scrambleMode);
+  if (!OpenTable(info.baseName)) return false;
+  if (!IndexesCurrent()) BuildIndexes();
+  return true;
+}
+
+bool CDictDB::AppendEntry(const std::string& english, const std::string& chinese) {
+  if (!IsOpen()) return false;
+  int32_t record = GetRecordCount();
+  bool ok = PutField(record, 0, english);
+  return PutField(record, 1, chinese) && ok;
+}
+
+bool CDictDB::FindEntry(const std::string& english, const std::string& chinese) {
+  std::string stored;
+  for (bool found = FindEqual(english, 0); found; found = FindNextEqual()) {
+    if (GetCurrentField(1, stored) && stored == chinese) return true;
+  }
+  return false;
+}
+
+}  // namespace tevo

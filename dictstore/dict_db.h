@@ -1,0 +1,121 @@
+// CDictDB: one dictionary. A record file with two text fields (field 0 the
+// English side, field 1 the Chinese side of an entry) and four index files
+// that sort the entries by each side, forward and byte-reversed ("eo",
+// "er", "co", "cr"). It adds what the lookup needs to search (query
+// language, normalisation that ignores brackets and hyphens, prefix, suffix
+// and fuzzy matching) and what the first-run expansion and the user
+// dictionary editor need to fill a dictionary (the entry-line parser,
+// appending, duplicate finding, bulk import, rebuilding the indexes).
+//
+// Threads: the search worker runs FindFirst/FindNext; the interface thread
+// may read scanRunning/scanPercent and call CancelScan meanwhile. During a
+// package import the import thread alone writes the table; the owner reads
+// only ImportedCount() and IsImportDone() until it has joined the thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "dictstore/line_source.h"
+#include "dictstore/record_file.h"
+
+namespace tevo {
+
+class CDictDB : public CDBF {
+ public:
+  static constexpr int kEnglish = 2;
+  static constexpr int kChinese = 1;
+
+  CDictDB();
+  ~CDictDB() override;
+
+  // 1 (Chinese) when any byte is above 150, otherwise 2 (English).
+  static int QueryLanguage(const std::string& text);
+
+  // Opens dictionary `number` (scrambling mode from the dictionary table)
+  // for lookup. When its data file opens but an index file is missing or
+  // does not belong to the table as it is (an interrupted first run, a
+  // table grown since), the four indexes are rebuilt first.
+  bool OpenDictionary(int number);
+  // Rebuilds "eo", "er", "co" and "cr" of the open table, in this order,
+  // with keys folded to lower case as every lookup searches them.
+  bool BuildIndexes();
+  // True when all four index files belong to the open table.
+  bool IndexesCurrent();
+
+  // Appends one entry as given (no normalisation, no duplicate check).
+  // False only when the table is not open or a write failed.
+  bool AppendEntry(const std::string& english, const std::string& chinese);
+  // True when an entry with exactly these two texts exists (trailing spaces
+  // aside; case matters).
+  bool FindEntry(const std::string& english, const std::string& chinese);
+
+  // Splits "english;chinese" (spaces around each side ignored, a trailing
+  // LF dropped, further ';' belong to the Chinese side). False for a line
+  // that is not an entry.
+  static bool ParseEntryLine(const std::string& line, std::string& english, std::string& chinese);
+  // Checks a whole import text from the file's current position. Leaves the
+  // longest English and Chinese lengths in the field widths and returns the
+  // numbers of their lines; builds ValidationMessage() for bad lines.
+  bool ValidateImport(CStdioFile& file, long& longestEnglishLine, long& longestChineseLine);
+  // Appends every entry line of the file from its start, up to the first
+  // line that is not an entry. False when a write failed.
+  bool ImportFromFile(CStdioFile& file);
+  const std::string& ValidationMessage() const { return validationMessage_; }
+
+  // Starts the import thread that appends the entry lines of `source` as
+  // they arrive. The caller keeps the source alive until IsImportDone().
+  void StartImportThread(ILineSource* source);
+  int32_t ImportedCount() const { return importedCount_.load(); }
+  bool IsImportDone() const { return importDone_.load(); }
+  // True when an append of the import thread failed (a full disk).
+  bool ImportFailed() const { return importFailed_.load(); }
+  // Waits for the import thread to end (it ends when its source does).
+  void JoinImportThread();
+
+  // Query matching in prefix, suffix or fuzzy mode (see dict_search.cpp).
+  bool FindFirst(const std::string& query, std::string& headword);
+  bool FindNext(std::string& headword);
+  bool ScanFirst(std::string& headword);
+  bool ScanNext(std::string& headword);
+  void CancelScan() { scanCancel.store(true); }
+
+  // Normalisation: trim, fold case, reverse (as the record file does), then
+  // delete every '(', ')', '-', '[' and ']' byte.
+  void NormalizeText(char* text) override;
+
+  void SetFieldWidths(int english, int chinese) {
+    englishWidth = static_cast<int16_t>(english);
+    chineseWidth = static_cast<int16_t>(chinese);
+  }
+
+  // Search state, set by the lookup form before FindFirst.
+  bool suffixMode = false;
+  bool fuzzyMode = false;
+  int keySide = 0;
+  int resultSide = 1;
+  std::atomic<bool> scanCancel{false};
+  std::atomic<bool> scanRunning{false};
+  std::atomic<int> scanPercent{0};
+  // Widths used by DefineFields when a data file is created.
+  int16_t englishWidth = 100;
+  int16_t chineseWidth = 100;
+
+ protected:
+  void DefineFields() override;
+
+ private:
+  void RunImport(ILineSource* source);
+  bool ScanTest(std::string& headword);
+  void ScanBookkeeping();
+
+  std::thread importThread_;
+  std::atomic<int32_t> importedCount_{0};
+  std::atomic<bool> importDone_{false};
+  std::atomic<bool> importFailed_{false};
+  std::string validationMessage_;
+};
+
+}  // namespace tevo

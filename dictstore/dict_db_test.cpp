@@ -1,0 +1,151 @@
+#include "dictstore/dict_db.h"
+
+#include <gtest/gtest.h>
+
+#include "dictstore/dict_test_support.h"
+#include "dictstore/record_format.h"
+#include "platform/message_host.h"
+
+namespace tevo {
+namespace {
+
+TEST(DictDb, ParseEntryLine) {
+  struct Case {
+    const char* line;
+    bool entry;
+    const char* english;
+    const char* chinese;
+  } cases[] = {
+      {"apple;苹果", true, "apple", "苹果"},
+      {"  apple  ;  苹果 \n", true, "apple", "苹果"},
+      {"a;b;中", true, "a", "b;中"},
+      {"tab\t;\t中\r", true, "tab\t", "\t中\r"},
+      {"apple;", false, "", ""},
+      {";苹果", false, "", ""},
+      {"apple", false, "", ""},
+      {"   ;   \n", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string english, chinese;
+    EXPECT_EQ(CDictDB::ParseEntryLine(c.line, english, chinese), c.entry) << c.line;
+    if (c.entry) {
+      EXPECT_EQ(english, c.english) << c.line;
+      EXPECT_EQ(chinese, c.chinese) << c.line;
+    }
+  }
+}
+
+TEST(DictDb, QueryLanguageAndNormalisation) {
+  EXPECT_EQ(CDictDB::QueryLanguage("rice"), CDictDB::kEnglish);
+  EXPECT_EQ(CDictDB::QueryLanguage(""), CDictDB::kEnglish);
+  EXPECT_EQ(CDictDB::QueryLanguage("\x96"), CDictDB::kEnglish);
+  EXPECT_EQ(CDictDB::QueryLanguage("a\x97"), CDictDB::kChinese);
+  EXPECT_EQ(CDictDB::QueryLanguage("DNA 水稻"), CDictDB::kChinese);
+
+  CDictDB db;
+  db.foldCase = true;
+  EXPECT_EQ(db.NormalizeKey("(Soil)-[Test]"), "soiltest");
+  EXPECT_EQ(db.NormalizeKey("  apple (fruit) "), "apple fruit");
+  db.reverseText = true;
+  EXPECT_EQ(db.NormalizeKey("(Soil)-[Test]"), "tsetlios");
+  // A trail byte equal to '[' or ']' goes too: deletion is byte-wise.
+  db.reverseText = false;
+  EXPECT_EQ(db.NormalizeKey("\xB0\x5B\xB0\x5D"), "\xB0\xB0");
+}
+
+TEST(DictDb, FindEntryIsExactAndCaseSensitive) {
+  DictFixture f({{"Apple", "苹果"}, {"soil", "土壤"}, {"Apple", "苹果树"}});
+  ASSERT_TRUE(f.opened);
+  EXPECT_TRUE(f.db.FindEntry("Apple", "苹果"));
+  EXPECT_TRUE(f.db.FindEntry("Apple", "苹果树"));
+  EXPECT_FALSE(f.db.FindEntry("apple", "苹果"));
+  EXPECT_FALSE(f.db.FindEntry("Apple", "苹"));
+  EXPECT_FALSE(f.db.FindEntry("soil", "苹果"));
+}
+
+TEST(DictDb, OpeningRebuildsMissingOrStaleIndexes) {
+  TestDir dir;
+  ASSERT_TRUE(MakeDictionary(dir, {{"rice", "水稻"}, {"wheat", "小麦"}}));
+  CDictDB db;
+  db.SetDirectory(dir.path());
+  db.foldCase = true;
+  ASSERT_TRUE(db.OpenDictionary(kUserDictionary));
+  EXPECT_TRUE(db.IndexesCurrent());
+
+  // An append makes every index stale; the next opening mends them.
+  ASSERT_TRUE(db.AppendEntry("barley", "大麦"));
+  db.Close();
+  CDictDB again;
+  again.SetDirectory(dir.path());
+  again.foldCase = true;
+  ASSERT_TRUE(again.OpenDictionary(kUserDictionary));
+  std::string headword;
+  ASSERT_TRUE(again.FindFirst("bar", headword));
+  EXPECT_EQ(headword, "barley");
+}
+
+TEST(DictDb, DeliveredDictionariesAreScrambledByPosition) {
+  TestDir dir;
+  ASSERT_TRUE(MakeDictionary(dir, {{"rice", "水稻"}}, 0));
+  std::string bytes;
+  {
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(dir.Path("diagr.dct"), CStdioFile::modeRead));
+    bytes.resize(static_cast<size_t>(file.GetLength()));
+    bytes.resize(file.Read(&bytes[0], bytes.size()));
+  }
+  EXPECT_EQ(bytes.find("rice"), std::string::npos);
+  ASSERT_GT(bytes.size(), 0u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), dbf::kVersion ^ CEncrypticFile::PositionKey(0));
+}
+
+class ValidateImportTest : public ::testing::Test {
+ protected:
+  bool Validate(const std::string& text) {
+    std::string path = dir.Path("import.txt");
+    CStdioFile out;
+    out.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite);
+    out.Write(text.data(), text.size());
+    out.Close();
+    CStdioFile in;
+    in.Open(path, CStdioFile::modeRead | CStdioFile::typeText);
+    return db.ValidateImport(in, longestEnglish, longestChinese);
+  }
+  TestDir dir;
+  CDictDB db;
+  long longestEnglish = 0, longestChinese = 0;
+};
+
+const char kHeading[] = "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n";
+
+TEST_F(ValidateImportTest, GoodFileGivesLongestSidesAndTheirLines) {
+  EXPECT_TRUE(Validate("rice;水稻\r\nsoil science;土壤学\nwheat;小麦粉\n"));
+  EXPECT_EQ(db.englishWidth, 12);
+  EXPECT_EQ(longestEnglish, 2);
+  EXPECT_EQ(db.chineseWidth, 6);
+  EXPECT_EQ(longestChinese, 2);  // ties keep the earlier line
+}
+
+TEST_F(ValidateImportTest, BadLinesAreListed) {
+  EXPECT_FALSE(Validate("rice;水稻\nsoil;土壤\napple;apple\n水稻;rice\nno separator\n"));
+  EXPECT_EQ(db.ValidationMessage(), std::string(kHeading) + "3, 4, 5, ");
+}
+
+TEST_F(ValidateImportTest, ListsAtMostFiftyOneBadLines) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "bad\n";
+  EXPECT_FALSE(Validate(text));
+  std::string expected = kHeading;
+  for (int i = 1; i <= 51; ++i) expected += std::to_string(i) + ", ";
+  EXPECT_EQ(db.ValidationMessage(), expected);
+}
+
+TEST_F(ValidateImportTest, LongLineIsReadAsSeveralLines) {
+  // 260 bytes: the first 254 form line 1, the rest (no ';') line 2.
+  std::string line = "a;" + std::string(250, '\xB0') + "\xB0\xB0" + "xxxxxx";
+  EXPECT_FALSE(Validate(line + "\n"));
+  EXPECT_EQ(db.ValidationMessage(), std::string(kHeading) + "2, ");
+}
+
+}  // namespace
+}  // namespace tevo

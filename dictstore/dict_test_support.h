@@ -1,0 +1,44 @@
+// Test support for dictionaries: a dictionary of given entries in a fresh
+// temporary directory, opened for lookup as the lookup form opens it.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictstore/dict_db.h"
+#include "dictstore/dictionary_table.h"
+#include "platform/test_dir.h"
+
+namespace tevo {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// Creates dictionary `number` in dir with the entries, without indexes.
+inline bool MakeDictionary(const TestDir& dir, const Entries& entries, int number = kUserDictionary) {
+  CDictDB db;
+  db.SetDirectory(dir.path());
+  db.SetScrambleMode(Dictionary(number).scrambleMode);
+  if (!db.CreateTable(Dictionary(number).baseName)) return false;
+  for (const auto& entry : entries)
+    if (!db.AppendEntry(entry.first, entry.second)) return false;
+  db.Close();
+  return true;
+}
+
+// A dictionary of the entries, open for lookup with folded case (indexes
+// built on opening).
+struct DictFixture {
+  explicit DictFixture(const Entries& entries, int number = kUserDictionary) {
+    made = MakeDictionary(dir, entries, number);
+    db.SetDirectory(dir.path());
+    db.foldCase = true;
+    opened = made && db.OpenDictionary(number);
+  }
+  TestDir dir;
+  CDictDB db;
+  bool made = false;
+  bool opened = false;
+};
+
+}  // namespace tevo

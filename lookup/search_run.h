@@ -1,0 +1,50 @@
+// A search run: the first batch of at most 50 headwords for a query, then
+// further batches of 50, each meant to run on its own worker thread on the
+// form's search database object. A headword that an item already in the
+// list begins with is not shown again.
+//
+// SearchWorker runs one batch at a time on a std::thread and is joined
+// before the next batch starts or the worker is destroyed; nothing is left
+// detached.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "dictstore/dict_db.h"
+#include "lookup/search_form.h"
+
+namespace tevo {
+
+constexpr int kBatchSize = 50;
+
+// The language of the last query (1 Chinese, 2 English), set by the first
+// batch and read by the translation lookup.
+extern std::atomic<int> queryLanguage;
+
+void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls);
+void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls);
+
+// The status text after a batch: "显示的词条数: %d".
+std::string ShownCountText(int count);
+
+class SearchWorker {
+ public:
+  SearchWorker() = default;
+  ~SearchWorker() { Join(); }
+  SearchWorker(const SearchWorker&) = delete;
+  SearchWorker& operator=(const SearchWorker&) = delete;
+
+  // Waits for the batch in hand, then starts the next one.
+  void StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls);
+  void StartMore(CDictDB& db, IHeadwordList& list, ISearchControls& controls);
+  // Cancels a running fuzzy scan on db and waits for the batch to end.
+  void Stop(CDictDB& db);
+  void Join();
+
+ private:
+  std::thread thread_;
+};
+
+}  // namespace tevo

@@ -1,0 +1,130 @@
+#include "lookup/search_run.h"
+
+#include <gtest/gtest.h>
+
+#include "dictstore/dict_test_support.h"
+#include "lookup/translation.h"
+
+namespace tevo {
+namespace {
+
+// The form as a search run sees it, recording what the batches do.
+struct FakeForm : IHeadwordList, ISearchControls {
+  int Count() override { return static_cast<int>(items.size()); }
+  bool HasItemBeginningWith(const std::string& text) override {
+    for (const auto& item : items)
+      if (BeginsWithIgnoringCase(item, text)) return true;
+    return false;
+  }
+  void Append(const std::string& headword) override { items.push_back(headword); }
+  void EnableSearchControls(bool enable) override { controlsEnabled.push_back(enable); }
+  void EnableMore(bool enable) override { more = enable; }
+  void ShowButtonOnList() override { showButton = true; }
+  void SetStatusText(const std::string& text) override { status = text; }
+  void SetSearchDone() override { done = true; }
+
+  std::vector<std::string> items;
+  std::vector<bool> controlsEnabled;
+  bool more = false, showButton = false, done = false;
+  std::string status;
+};
+
+Entries Numbered(int count) {
+  Entries entries;
+  for (int i = 0; i < count; ++i) {
+    char word[16];
+    std::snprintf(word, sizeof word, "w%03d", i);
+    entries.push_back({word, "词"});
+  }
+  return entries;
+}
+
+TEST(SearchRun, BatchesOfFiftyUntilTheMatchesEnd) {
+  DictFixture f(Numbered(120));
+  ASSERT_TRUE(f.opened);
+  FakeForm form;
+  RunFirstBatch(f.db, "w", form, form);
+  EXPECT_EQ(form.items.size(), 50u);
+  EXPECT_TRUE(form.more);
+  EXPECT_TRUE(form.done);
+  EXPECT_EQ(form.status, "显示的词条数: 50");
+  EXPECT_EQ(queryLanguage.load(), CDictDB::kEnglish);
+
+  RunMoreBatch(f.db, form, form);
+  EXPECT_EQ(form.items.size(), 100u);
+  EXPECT_TRUE(form.more);
+  EXPECT_FALSE(form.showButton);
+
+  RunMoreBatch(f.db, form, form);
+  EXPECT_EQ(form.items.size(), 120u);
+  EXPECT_FALSE(form.more);
+  EXPECT_TRUE(form.showButton);
+  EXPECT_EQ(form.items.back(), "w119");
+  EXPECT_TRUE(form.controlsEnabled.empty());  // only fuzzy batches touch them
+}
+
+TEST(SearchRun, RepeatsAndHeadwordsAnItemBeginsWithAreHidden) {
+  DictFixture f(Entries{{"soil", "土壤"}, {"Soil", "泥土"}, {"soil", "地"}, {"soils", "土"}});
+  ASSERT_TRUE(f.opened);
+  FakeForm form;
+  RunFirstBatch(f.db, "soil", form, form);
+  ASSERT_EQ(form.items.size(), 2u);
+  EXPECT_EQ(form.items[1], "soils");
+  EXPECT_FALSE(form.more);
+  EXPECT_EQ(form.status, "显示的词条数: 2");
+}
+
+TEST(SearchRun, FuzzyBatchDisablesThenEnablesTheControls) {
+  DictFixture f(Numbered(10));
+  ASSERT_TRUE(f.opened);
+  f.db.fuzzyMode = true;
+  FakeForm form;
+  RunFirstBatch(f.db, "00", form, form);
+  EXPECT_EQ(form.items.size(), 10u);
+  EXPECT_EQ(form.controlsEnabled, (std::vector<bool>{false, true}));
+}
+
+TEST(SearchRun, NothingFoundLeavesTheListEmpty) {
+  DictFixture f(Numbered(3));
+  ASSERT_TRUE(f.opened);
+  FakeForm form;
+  form.more = true;
+  RunFirstBatch(f.db, "zzz", form, form);
+  EXPECT_TRUE(form.items.empty());
+  EXPECT_TRUE(form.more);  // keeps its state
+  EXPECT_EQ(form.status, "显示的词条数: 0");
+}
+
+TEST(SearchRun, WorkerRunsBatchesOnAThreadAndStops) {
+  DictFixture f(Numbered(120));
+  ASSERT_TRUE(f.opened);
+  FakeForm form;
+  SearchWorker worker;
+  worker.StartFirst(f.db, "w", form, form);
+  worker.Join();
+  EXPECT_EQ(form.items.size(), 50u);
+  f.db.fuzzyMode = true;
+  form.items.clear();
+  worker.StartFirst(f.db, "1", form, form);
+  worker.Stop(f.db);
+  EXPECT_TRUE(form.done);
+  EXPECT_FALSE(f.db.scanRunning.load());
+}
+
+TEST(Translation, EveryTranslationOfTheHeadwordInIndexOrder) {
+  DictFixture f(Entries{{"soil", "土壤"}, {"Soil", "泥土"}, {"soils", "土"}, {"rice", "土"}});
+  ASSERT_TRUE(f.opened);
+  std::vector<std::string> english = Translations(f.db, "soil", CDictDB::kEnglish);
+  std::sort(english.begin(), english.end());
+  std::vector<std::string> expected = {"土壤", "泥土"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(english, expected);
+  std::vector<std::string> chinese = Translations(f.db, "土", CDictDB::kChinese);
+  std::sort(chinese.begin(), chinese.end());
+  EXPECT_EQ(chinese, (std::vector<std::string>{"rice", "soils"}));
+  EXPECT_TRUE(Translations(f.db, "clay", CDictDB::kEnglish).empty());
+  EXPECT_EQ(TranslationText({"土壤", "泥土"}), "土壤;\r\n泥土;\r\n");
+}
+
+}  // namespace
+}  // namespace tevo

@@ -1,0 +1,28 @@
+#include "lookup/translation.h"
+
+namespace tevo {
+
+std::vector<std::string> Translations(CDictDB& db, const std::string& headword, int language) {
+  std::vector<std::string> found;
+  bool chinese = language == CDictDB::kChinese;
+  int keySide = chinese ? 1 : 0;
+  int otherSide = 1 - keySide;
+  std::string base;
+  db.reverseText = false;
+  db.listAll = false;
+  if (!db.GetTableName(base) || !db.OpenIndex(base + (chinese ? "co" : "eo"))) return found;
+  if (!db.SeekPrefix(headword, keySide)) return found;
+  std::string translation;
+  do {
+    if (db.GetCurrentField(otherSide, translation)) found.push_back(translation);
+  } while (db.NextEqual());
+  return found;
+}
+
+std::string TranslationText(const std::vector<std::string>& translations) {
+  std::string text;
+  for (const std::string& translation : translations) text += translation + ";\r\n";
+  return text;
+}
+
+}  // namespace tevo

@@ -1,0 +1,151 @@
+#include "userdict/user_dictionary.h"
+
+#include <cstdio>
+
+#include "dictstore/dictionary_table.h"
+#include "platform/message_host.h"
+
+namespace tevo {
+namespace {
+
+const char kCannotCreate[] = "不能打开要创建的数据文件!";
+const char kBadUserData[] = "自定义词典数据错误，不能操作！";
+const char kEmptySide[] = "中文或英文词条不能为空！";
+const char kDuplicate[] = "要添加的词条已经存在!";
+const char kCannotOpenFile[] = "指定的文件不能打开";
+const char kTooLong[] =
+    "词条长超过了100个字母（50个汉字），\r最长英文词在%ld行，最长中文词在%ld行，\r请修改使之短于100个字母!";
+const char kAppended[] = "追加了%ld个词条，现有词条%ld";
+const char kReplaced[] = "写入了%ld个词条，现有词条%ld";
+// Shown when the disk refused the imported entries; the entries stored
+// before the import are kept.
+const char kImportWriteFailed[] = "写入词条失败，磁盘可能已满，词库保持引入前的内容。";
+
+std::string Format(const char* pattern, long first, long second) {
+  char text[512];
+  std::snprintf(text, sizeof text, pattern, first, second);
+  return text;
+}
+
+const char* UserBaseName() { return Dictionary(kUserDictionary).baseName; }
+
+// Replacing imports into a new table beside the dictionary and puts it in
+// the dictionary's place only when every entry was written, so that a full
+// disk never costs the entries stored before. db stays open (exclusively)
+// on whichever table is in place afterwards.
+bool ReplaceEntries(CDictDB& db, CStdioFile& file) {
+  const std::string name = std::string(UserBaseName()) + "-new";
+  CDictDB fresh;
+  fresh.SetDirectory(db.GetDirectory());
+  fresh.SetScrambleMode(db.GetScrambleMode());
+  fresh.SetShareExclusive(true);
+  fresh.SetFieldWidths(kUserFieldWidth, kUserFieldWidth);
+  bool ok = fresh.CreateTable(name) && fresh.ImportFromFile(file) && fresh.FlushHeader() && fresh.Flush();
+  fresh.Close();
+  const std::string freshPath = fresh.DataFilePath(name);
+  const std::string path = db.DataFilePath(UserBaseName());
+  if (ok) {
+    db.Close();
+    ok = std::rename(freshPath.c_str(), path.c_str()) == 0;
+    db.OpenTable(UserBaseName());
+  }
+  std::remove(freshPath.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool OpenUserDictionaryForEditing(CDictDB& db) {
+  db.Close();
+  db.SetScrambleMode(Dictionary(kUserDictionary).scrambleMode);
+  db.SetShareExclusive(true);
+  if (!db.OpenTable(UserBaseName())) {
+    db.SetFieldWidths(kUserFieldWidth, kUserFieldWidth);
+    if (!db.CreateTable(UserBaseName())) {
+      ShowMessage(kCannotCreate);
+      db.SetShareExclusive(false);
+      return false;
+    }
+  }
+  if (db.GetFieldCount() != 2 || db.GetFieldWidth(0) != kUserFieldWidth || db.GetFieldWidth(1) != kUserFieldWidth) {
+    ShowMessage(kBadUserData);
+    db.Close();
+    db.SetShareExclusive(false);
+    return false;
+  }
+  return true;
+}
+
+bool FinishEditing(CDictDB& db, bool changed) {
+  db.Close();
+  db.SetShareExclusive(false);
+  db.SetScrambleMode(Dictionary(kUserDictionary).scrambleMode);
+  if (!db.OpenTable(UserBaseName())) return false;
+  return !changed || db.BuildIndexes();
+}
+
+AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::string& chinese, bool& changed) {
+  if (chinese.empty() || english.empty()) {
+    ShowMessage(kEmptySide);
+    return AddResult::kEmpty;
+  }
+  AddResult result = AddResult::kAdded;
+  if (db.FindEntry(english, chinese)) {
+    ShowMessage(kDuplicate);
+    result = AddResult::kDuplicate;
+  } else if (!db.AppendEntry(english, chinese)) {
+    result = AddResult::kWriteFailed;
+  }
+  changed = true;
+  return result;
+}
+
+bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed,
+                       std::string& summary) {
+  CStdioFile file;
+  if (!file.Open(path, CStdioFile::modeRead | CStdioFile::typeText)) {
+    ShowMessage(kCannotOpenFile);
+    return false;
+  }
+  long longestEnglishLine = 0, longestChineseLine = 0;
+  if (!db.ValidateImport(file, longestEnglishLine, longestChineseLine)) {
+    ShowMessage(db.ValidationMessage());
+    return false;
+  }
+  if (db.englishWidth > kUserFieldWidth || db.chineseWidth > kUserFieldWidth) {
+    ShowMessage(Format(kTooLong, longestEnglishLine, longestChineseLine));
+    return false;
+  }
+  int32_t countBefore = db.GetRecordCount();
+  bool written = mode == ImportMode::kReplace ? ReplaceEntries(db, file) : db.ImportFromFile(file);
+  changed = true;
+  if (!written) {
+    // Records appended past the old count are dropped again.
+    db.SetRecordCount(countBefore);
+    db.FlushHeader();
+    ShowMessage(kImportWriteFailed);
+    return false;
+  }
+  long now = db.GetRecordCount();
+  if (mode == ImportMode::kReplace)
+    summary = Format(kReplaced, now, now);
+  else
+    summary = Format(kAppended, now - countBefore, now);
+  return true;
+}
+
+bool ExportUserEntries(CDictDB& db, const std::string& path) {
+  CStdioFile file;
+  if (!file.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText)) return false;
+  std::string english, chinese;
+  bool ok = true;
+  for (int32_t record = 0; ok && record < db.GetRecordCount(); ++record) {
+    ok = db.GetField(record, 0, english) && db.GetField(record, 1, chinese) &&
+         file.WriteString(english + ";" + chinese + "\n");
+  }
+  ok = file.Flush() && ok;
+  file.Close();
+  return ok;
+}
+
+}  // namespace tevo

@@ -1,0 +1,42 @@
+// The user dictionary's maintenance, without a window: opening it for
+// editing (created empty on first use), adding one entry, importing a text
+// file (appending or replacing) and exporting it. Messages go through the
+// message host, so the editor dialog and tevo-cli only present this.
+//
+// The functions work on a CDictDB that the caller owns; the dictionary is
+// held exclusively while it is edited and its indexes are rebuilt by
+// FinishEditing when anything changed.
+#pragma once
+
+#include <string>
+
+#include "dictstore/dict_db.h"
+
+namespace tevo {
+
+// Both sides of a user dictionary entry are at most this many bytes.
+constexpr int kUserFieldWidth = 100;
+
+// Opens (or creates) "diuse" in db's directory exclusively for editing.
+// False, after showing why, when it cannot be created or its fields are
+// not two of 100 bytes.
+bool OpenUserDictionaryForEditing(CDictDB& db);
+// Shares the dictionary again and, when `changed`, rebuilds its indexes.
+bool FinishEditing(CDictDB& db, bool changed);
+
+enum class AddResult { kAdded, kEmpty, kDuplicate, kWriteFailed };
+// The editor's add button. Sets `changed` on everything but an empty side.
+AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::string& chinese, bool& changed);
+
+enum class ImportMode { kAppend, kReplace };
+// Validates the whole file, then imports it, showing the editor's messages
+// for every refusal. True when the entries were imported: `changed` is set
+// and `summary` holds the counts message for the caller to show.
+bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed,
+                       std::string& summary);
+
+// Writes every entry, in physical order, as "english;chinese" CR LF lines.
+// False when the file cannot be created or a write failed.
+bool ExportUserEntries(CDictDB& db, const std::string& path);
+
+}  // namespace tevo

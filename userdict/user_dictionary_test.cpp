@@ -1,0 +1,139 @@
+#include "userdict/user_dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include "dictstore/dict_test_support.h"
+#include "platform/message_host.h"
+
+namespace tevo {
+namespace {
+
+class UserDictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.SetDirectory(dir.path());
+    db.foldCase = true;
+    ASSERT_TRUE(OpenUserDictionaryForEditing(db));
+  }
+  std::string WriteText(const std::string& text) {
+    std::string path = dir.Path("in.txt");
+    CStdioFile out;
+    out.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite);
+    out.Write(text.data(), text.size());
+    return path;
+  }
+  bool Import(const std::string& text, ImportMode mode) {
+    bool changed = false;
+    summary.clear();
+    return ImportUserEntries(db, WriteText(text), mode, changed, summary);
+  }
+  std::vector<std::string> Englishes() {
+    std::vector<std::string> all;
+    std::string text;
+    for (int32_t r = 0; r < db.GetRecordCount(); ++r)
+      if (db.GetField(r, 0, text)) all.push_back(text);
+    return all;
+  }
+
+  TestDir dir;
+  CDictDB db;
+  RecordingMessageHost host;
+  std::string summary;
+};
+
+TEST_F(UserDictionaryTest, CreatedOnFirstUseWithTwoHundredByteFieldsAndHeldExclusively) {
+  EXPECT_EQ(db.GetFieldWidth(0), 100);
+  EXPECT_EQ(db.GetFieldWidth(1), 100);
+  EXPECT_EQ(db.GetScrambleMode(), kScrambleKeyByte);
+  CStdioFile other;
+  EXPECT_FALSE(other.Open(dir.Path("diuse.dct"), CStdioFile::modeRead));
+  EXPECT_TRUE(FinishEditing(db, true));
+  EXPECT_TRUE(other.Open(dir.Path("diuse.dct"), CStdioFile::modeRead));
+  EXPECT_TRUE(db.IndexesCurrent());
+}
+
+TEST_F(UserDictionaryTest, RefusesADictionaryWithOtherWidths) {
+  db.Close();
+  TestDir other;
+  CDictDB wrong;
+  wrong.SetDirectory(other.path());
+  wrong.SetScrambleMode(kScrambleKeyByte);
+  wrong.SetFieldWidths(60, 100);
+  ASSERT_TRUE(wrong.CreateTable("diuse"));
+  wrong.Close();
+  CDictDB editor;
+  editor.SetDirectory(other.path());
+  EXPECT_FALSE(OpenUserDictionaryForEditing(editor));
+  EXPECT_EQ(host.Messages().back(), "自定义词典数据错误，不能操作！");
+}
+
+TEST_F(UserDictionaryTest, AddChecksEmptySidesAndDuplicates) {
+  bool changed = false;
+  EXPECT_EQ(AddUserEntry(db, "", "苹果", changed), AddResult::kEmpty);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(host.Messages().back(), "中文或英文词条不能为空！");
+  EXPECT_EQ(AddUserEntry(db, "apple", "苹果", changed), AddResult::kAdded);
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(AddUserEntry(db, "apple", "苹果", changed), AddResult::kDuplicate);
+  EXPECT_EQ(host.Messages().back(), "要添加的词条已经存在!");
+  EXPECT_EQ(AddUserEntry(db, " apple", "苹果", changed), AddResult::kAdded);  // not trimmed
+  EXPECT_EQ(db.GetRecordCount(), 2);
+}
+
+TEST_F(UserDictionaryTest, ImportAppendsThenReplaces) {
+  ASSERT_TRUE(Import("rice;水稻\r\nwheat;小麦\r\n", ImportMode::kAppend));
+  EXPECT_EQ(summary, "追加了2个词条，现有词条2");
+  ASSERT_TRUE(Import("barley;大麦\n", ImportMode::kAppend));
+  EXPECT_EQ(summary, "追加了1个词条，现有词条3");
+  ASSERT_TRUE(Import("oats;燕麦\nrye;黑麦\n", ImportMode::kReplace));
+  EXPECT_EQ(summary, "写入了2个词条，现有词条2");
+  EXPECT_EQ(Englishes(), (std::vector<std::string>{"oats", "rye"}));
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(UserDictionaryTest, ImportRefusalsLeaveTheDictionaryAlone) {
+  ASSERT_TRUE(Import("rice;水稻\n", ImportMode::kAppend));
+  bool changed = false;
+  EXPECT_FALSE(ImportUserEntries(db, dir.Path("missing.txt"), ImportMode::kReplace, changed, summary));
+  EXPECT_EQ(host.Messages().back(), "指定的文件不能打开");
+
+  EXPECT_FALSE(Import("ok;好\nbad line\n", ImportMode::kReplace));
+  EXPECT_EQ(host.Messages().back(), "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n2, ");
+
+  std::string longEnglish(101, 'e');
+  EXPECT_FALSE(Import("ok;好\n" + longEnglish + ";长\n", ImportMode::kReplace));
+  EXPECT_EQ(host.Messages().back(),
+            "词条长超过了100个字母（50个汉字），\r最长英文词在2行，最长中文词在1行，\r请修改使之短于100个字母!");
+  EXPECT_EQ(Englishes(), std::vector<std::string>{"rice"});
+}
+
+TEST_F(UserDictionaryTest, FailedWritesKeepWhatWasStored) {
+  ASSERT_TRUE(Import("rice;水稻\nwheat;小麦\n", ImportMode::kAppend));
+  std::string many;
+  for (int i = 0; i < 200; ++i) many += "word" + std::to_string(i) + ";词\n";
+  for (ImportMode mode : {ImportMode::kAppend, ImportMode::kReplace}) {
+    CStdioFile::InjectWriteFailureAfter(3000);
+    EXPECT_FALSE(Import(many, mode));
+    CStdioFile::InjectWriteFailureAfter(-1);
+    EXPECT_EQ(Englishes(), (std::vector<std::string>{"rice", "wheat"}));
+  }
+  // And the file says so after reopening too.
+  ASSERT_TRUE(FinishEditing(db, true));
+  EXPECT_EQ(db.GetRecordCount(), 2);
+}
+
+TEST_F(UserDictionaryTest, ExportWritesCrLfLinesInPhysicalOrder) {
+  ASSERT_TRUE(Import("wheat;小麦\nrice ;水稻\n", ImportMode::kAppend));
+  ASSERT_TRUE(FinishEditing(db, true));
+  ASSERT_TRUE(db.OpenIndex("diuseeo"));  // export ignores index order
+  std::string path = dir.Path("out.txt");
+  ASSERT_TRUE(ExportUserEntries(db, path));
+  CStdioFile in;
+  ASSERT_TRUE(in.Open(path, CStdioFile::modeRead));
+  std::string bytes(64, '\0');
+  bytes.resize(in.Read(&bytes[0], bytes.size()));
+  EXPECT_EQ(bytes, "wheat;小麦\r\nrice;水稻\r\n");
+}
+
+}  // namespace
+}  // namespace tevo
