@@ -1,0 +1,144 @@
+#include "dictstore/lzw_file_codec.h"
+
+
+namespace tevo {
+
+namespace {
+
+constexpr int64_t kDispatchInterval = 100000;
+constexpr unsigned kReadFlags = CStdioFile::modeRead | CStdioFile::shareDenyNone | CStdioFile::typeBinary;
+constexpr unsigned kCreateFlags =
+    CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::shareExclusive | CStdioFile::typeBinary;
+
+}  // namespace
+
+CLzwFileCodec::CLzwFileCodec() = default;
+
+CLzwFileCodec::~CLzwFileCodec() { CloseFiles(); }
+
+void CLzwFileCodec::SetInput(std::unique_ptr<CStdioFile> input) {
+  input_ = std::move(input);
+  inputPosition_ = 0;
+  inputLength_ = 0;
+  inputExhausted_ = false;
+}
+
+bool CLzwFileCodec::OpenInput(const std::string& inputPath) {
+  inputPath_ = inputPath;
+  auto input = std::make_unique<CStdioFile>();
+  if (!input->Open(inputPath, kReadFlags)) return false;
+  SetInput(std::move(input));
+  return true;
+}
+
+void CLzwFileCodec::SetOutput(std::unique_ptr<CStdioFile> output) {
+  output_ = std::move(output);
+  outputLength_ = 0;
+  outputFailed_ = false;
+}
+
+void CLzwFileCodec::CloseFiles() {
+  input_.reset();
+  output_.reset();
+}
+
+// One read per refill; a short read means the file has ended, so it is
+// not read again.
+int CLzwFileCodec::GetByte() {
+  if (IsAborted() || !input_) return -1;
+  if (inputPosition_ == inputLength_) {
+    if (inputExhausted_) return -1;
+    inputLength_ = input_->Read(inputBuffer_, sizeof inputBuffer_);
+    inputPosition_ = 0;
+    if (inputLength_ < sizeof inputBuffer_) inputExhausted_ = true;
+    if (inputLength_ == 0) return -1;
+  }
+  return inputBuffer_[inputPosition_++];
+}
+
+bool CLzwFileCodec::PutByte(int byte) {
+  if (dispatchHook_ && BytesProduced() % kDispatchInterval == 0) dispatchHook_();
+  if (!output_ || outputFailed_) return false;
+  outputBuffer_[outputLength_++] = static_cast<unsigned char>(byte);
+  if (outputLength_ == sizeof outputBuffer_) return FinishOutput();
+  return true;
+}
+
+bool CLzwFileCodec::FinishOutput() {
+  if (outputLength_ > 0) {
+    if (!output_ || output_->Write(outputBuffer_, outputLength_) != outputLength_) outputFailed_ = true;
+    outputLength_ = 0;
+  }
+  return !outputFailed_;
+}
+
+int64_t CLzwFileCodec::Compress() {
+  int64_t result = input_ ? CLzwCodec::Compress() : -1;
+  if (!FinishOutput()) result = -1;
+  CloseFiles();
+  return result;
+}
+
+int64_t CLzwFileCodec::Expand() {
+  int64_t result = input_ ? CLzwCodec::Expand() : -1;
+  if (!FinishOutput()) result = -1;
+  CloseFiles();
+  return result;
+}
+
+// Input first, as in ExpandPathToFile: a package cannot replace its source.
+int64_t CLzwFileCodec::CompressFiles(const std::string& inputPath, const std::string& outputPath) {
+  auto output = std::make_unique<CStdioFile>();
+  if (!OpenInput(inputPath) || !output->Open(outputPath, kCreateFlags)) {
+    CloseFiles();
+    return -1;
+  }
+  unsigned char header[zpk::kHeaderSize];
+  zpk::FillHeader(header);
+  if (output->Write(header, sizeof header) != sizeof header) {
+    CloseFiles();
+    return -1;
+  }
+  SetOutput(std::move(output));
+  const int64_t codeBytes = Compress();
+  return codeBytes < 0 ? -1 : codeBytes + static_cast<int64_t>(zpk::kHeaderSize);
+}
+
+int64_t CLzwFileCodec::ExpandToFile(std::unique_ptr<CStdioFile> output) {
+  if (!output || !output->IsOpen()) {
+    CloseFiles();
+    return -1;
+  }
+  SetOutput(std::move(output));
+  return Expand();
+}
+
+int64_t CLzwFileCodec::ExpandPathToFile(const std::string& inputPath, std::unique_ptr<CStdioFile> output) {
+  if (!OpenInput(inputPath)) return -1;
+  return ExpandFiles(std::move(input_), std::move(output));
+}
+
+// The input is opened first: its share lock then keeps the output from
+// being created over it (same path), which would empty the package.
+int64_t CLzwFileCodec::ExpandPathToFile(const std::string& inputPath, const std::string& outputPath) {
+  auto output = std::make_unique<CStdioFile>();
+  if (!OpenInput(inputPath) || !output->Open(outputPath, kCreateFlags)) {
+    CloseFiles();
+    return -1;
+  }
+  return ExpandFiles(std::move(input_), std::move(output));
+}
+
+// The code stream starts after the header; the header itself is never read.
+int64_t CLzwFileCodec::ExpandFiles(std::unique_ptr<CStdioFile> input, std::unique_ptr<CStdioFile> output) {
+  const auto streamStart = static_cast<int64_t>(zpk::kHeaderSize);
+  if (!input || input->Seek(streamStart, CStdioFile::begin) != streamStart || !output ||
+      output->SeekToBegin() != 0) {
+    CloseFiles();
+    return -1;
+  }
+  SetInput(std::move(input));
+  return ExpandToFile(std::move(output));
+}
+
+}  // namespace tevo

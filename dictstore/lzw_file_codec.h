@@ -1,0 +1,82 @@
+// CLzwFileCodec: the LZW codec between files, which makes packages (file ->
+// package with its 36-byte header) and expands them (package -> file).
+//
+// Input and output go through 2048-byte buffers. The codec owns the input
+// and output file objects while they are set and closes and releases both
+// when an operation ends, successfully or not. Results: a byte count (>= 0)
+// on success, -1 on failure (a file that cannot be opened, a damaged code
+// stream, a failed write, an abort). A failed expansion leaves what was
+// written so far in the output file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dictstore/lzw_codec.h"
+#include "platform/std_file.h"
+
+namespace tevo {
+
+class CLzwFileCodec : public CLzwCodec {
+ public:
+  // Called on the codec's thread whenever the count of bytes produced is a
+  // multiple of 100000 (including 0), so that a window on that thread can
+  // handle what is already queued. It must not block.
+  using DispatchHook = std::function<void()>;
+
+  CLzwFileCodec();
+  ~CLzwFileCodec() override;
+
+  int GetByte() override;
+  bool PutByte(int byte) override;
+  // Both write out the output buffer and close the files afterwards.
+  int64_t Compress() override;
+  int64_t Expand() override;
+
+  // Makes the package outputPath (header, then code stream) from the file
+  // inputPath. Returns the size of the package written.
+  int64_t CompressFiles(const std::string& inputPath, const std::string& outputPath);
+  // Expands the input already set, from its current position, into output.
+  int64_t ExpandToFile(std::unique_ptr<CStdioFile> output);
+  // Expands the package at inputPath into output (or a file created at
+  // outputPath).
+  int64_t ExpandPathToFile(const std::string& inputPath, std::unique_ptr<CStdioFile> output);
+  int64_t ExpandPathToFile(const std::string& inputPath, const std::string& outputPath);
+  // Expands the package input into output, writing output from its start.
+  int64_t ExpandFiles(std::unique_ptr<CStdioFile> input, std::unique_ptr<CStdioFile> output);
+
+  void SetDispatchHook(DispatchHook hook) { dispatchHook_ = std::move(hook); }
+  const std::string& InputPath() const { return inputPath_; }
+
+ protected:
+  // Takes ownership of an open input file and empties the input buffer.
+  void SetInput(std::unique_ptr<CStdioFile> input);
+  // Takes ownership of an open output file and empties the output buffer.
+  void SetOutput(std::unique_ptr<CStdioFile> output);
+  // Opens inputPath read-only as the input; false if it cannot be opened.
+  bool OpenInput(const std::string& inputPath);
+  bool HasInput() const { return input_ != nullptr; }
+  CStdioFile* Input() { return input_.get(); }
+  // Delivers whatever output is still buffered; false if that failed.
+  virtual bool FinishOutput();
+  void CloseFiles();
+
+ private:
+  std::string inputPath_;
+  std::unique_ptr<CStdioFile> input_;
+  std::unique_ptr<CStdioFile> output_;
+  DispatchHook dispatchHook_;
+
+  unsigned char inputBuffer_[zpk::kIoBufferSize];
+  size_t inputPosition_ = 0;
+  size_t inputLength_ = 0;
+  bool inputExhausted_ = false;
+
+  unsigned char outputBuffer_[zpk::kIoBufferSize];
+  size_t outputLength_ = 0;
+  bool outputFailed_ = false;
+};
+
+}  // namespace tevo
