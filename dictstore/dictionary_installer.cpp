@@ -1,0 +1,161 @@
+#include "dictstore/dictionary_installer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "dictstore/dictionary_table.h"
+#include "platform/message_host.h"
+#include "platform/program_directory.h"
+
+namespace tevo {
+namespace {
+
+const char kSourceMarker[] = "Pelo-Agr-Dict-Sour";
+const char kPackageExtension[] = ".zpk";
+constexpr size_t kLineBuffer = 255;
+
+const char kPackageMissing[] = "找不到压缩词库：%s";
+const char kPackageDamaged[] = "压缩词库有错误: %s";
+const char kCannotCreate[] =
+    "不能打开要创建的数据文件, 可能是此文件正在使用， 请切换当前词典后再试一次";
+const char kExpanding[] =
+    "正在解压缩《%s》词库，请稍候。\r\n如果此时程序异常退出, 请在下次启动前删除本目录中的 %s.dct "
+    "文件, 系统将自动重建词库。";
+const char kAbortQuestion[] = "你确实要中断此操作吗?";
+// Shown when the disk refused the expanded entries: the partial data file
+// is removed so that the next start expands the dictionary again.
+const char kWriteFailed[] = "《%s》词库写入失败，磁盘可能已满。请腾出磁盘空间后重新启动，系统将自动重建词库。";
+
+std::string Format(const char* pattern, const std::string& first, const std::string& second = "") {
+  char text[1024];
+  std::snprintf(text, sizeof text, pattern, first.c_str(), second.c_str());
+  return text;
+}
+
+// Decimal as the source header writes it: leading spaces, an optional
+// sign, digits up to the first other character.
+long ParseDecimal(const std::string& line) { return std::strtol(line.c_str(), nullptr, 10); }
+
+}  // namespace
+
+CDictionaryInstaller::CDictionaryInstaller(std::string programDirectory) : directory_(std::move(programDirectory)) {}
+
+CDictionaryInstaller::~CDictionaryInstaller() {
+  if (pipe_) pipe_->SetAbort();
+  Discard();
+}
+
+std::string CDictionaryInstaller::DataFilePath(int number) const {
+  return JoinPath(directory_, std::string(Dictionary(number).baseName) + ".dct");
+}
+
+bool CDictionaryInstaller::AnyDeliveredDictionaryMissing(const std::string& programDirectory) {
+  CDictionaryInstaller probe(programDirectory);
+  for (int number = 0; number < kDeliveredDictionaryCount; ++number)
+    if (!CStdioFile::Exists(probe.DataFilePath(number))) return true;
+  return false;
+}
+
+void CDictionaryInstaller::Tick() {
+  if (done_) return;
+  if (running_) {
+    long perCent = total_ / 100;
+    long imported = dictionary_->ImportedCount();
+    progress_ = perCent > 0 ? static_cast<int>(std::min(100L, imported / perCent)) : 0;
+    if (dictionary_->IsImportDone()) FinishExpansion();
+    return;
+  }
+  while (nextToExamine_ < kDeliveredDictionaryCount && CStdioFile::Exists(DataFilePath(nextToExamine_)))
+    ++nextToExamine_;
+  if (nextToExamine_ >= kDeliveredDictionaryCount) {
+    done_ = true;
+    return;
+  }
+  pipe_ = std::make_unique<CZpkPipe>();
+  dictionary_ = std::make_unique<CDictDB>();
+  dictionary_->SetDirectory(directory_);
+  if (!Expand(nextToExamine_)) {
+    Discard();
+    ++nextToExamine_;
+  }
+}
+
+bool CDictionaryInstaller::Expand(int number) {
+  const DictionaryInfo& info = Dictionary(number);
+  running_ = true;
+  progress_ = 0;
+  std::string packagePath = JoinPath(directory_, std::string(info.baseName) + kPackageExtension);
+  pipe_->Reset();
+  if (!pipe_->OpenPackage(packagePath)) {
+    ShowMessage(Format(kPackageMissing, packagePath));
+    running_ = false;
+    return false;
+  }
+  messageText_ = Format(kExpanding, info.displayName, info.baseName);
+  if (!pipe_->StartWorker() || !ReadSourceHeader(packagePath)) {
+    pipe_->Stop();
+    running_ = false;
+    return false;
+  }
+  dictionary_->SetScrambleMode(info.scrambleMode);
+  if (!dictionary_->CreateTable(info.baseName)) {
+    pipe_->SetAbort();
+    ShowMessage(kCannotCreate);
+    running_ = false;
+    return false;
+  }
+  dictionary_->StartImportThread(pipe_.get());
+  return true;
+}
+
+// Reads the marker and the three numbers that open a dictionary source.
+// Field widths the record file cannot hold mean a damaged package too.
+bool CDictionaryInstaller::ReadSourceHeader(const std::string& packagePath) {
+  std::string marker, english, chinese, total;
+  bool read = pipe_->ReadLine(marker, kLineBuffer) && marker == kSourceMarker && pipe_->ReadLine(english, kLineBuffer) &&
+              pipe_->ReadLine(chinese, kLineBuffer) && pipe_->ReadLine(total, kLineBuffer);
+  long englishWidth = read ? ParseDecimal(english) : 0;
+  long chineseWidth = read ? ParseDecimal(chinese) : 0;
+  if (!read || englishWidth < 1 || englishWidth > 255 || chineseWidth < 1 || chineseWidth > 255) {
+    ShowMessage(Format(kPackageDamaged, packagePath));
+    return false;
+  }
+  dictionary_->SetFieldWidths(static_cast<int>(englishWidth), static_cast<int>(chineseWidth));
+  total_ = ParseDecimal(total);
+  return true;
+}
+
+void CDictionaryInstaller::FinishExpansion() {
+  dictionary_->JoinImportThread();
+  int number = nextToExamine_;
+  if (dictionary_->ImportFailed()) {
+    dictionary_->Close();
+    std::remove(DataFilePath(number).c_str());
+    ShowMessage(Format(kWriteFailed, Dictionary(number).displayName));
+    ++nextToExamine_;
+  } else {
+    dictionary_->BuildIndexes();
+    progress_ = 100;
+  }
+  Discard();
+}
+
+void CDictionaryInstaller::Discard() {
+  if (pipe_) pipe_->Stop();
+  if (dictionary_) {
+    dictionary_->JoinImportThread();
+    dictionary_->Close();
+  }
+  dictionary_.reset();
+  pipe_.reset();
+  running_ = false;
+}
+
+bool CDictionaryInstaller::OnAbort() {
+  if (!AskYesNo(kAbortQuestion)) return done_;
+  if (pipe_) pipe_->SetAbort();
+  if (!running_) done_ = true;
+  return done_;
+}
+
+}  // namespace tevo

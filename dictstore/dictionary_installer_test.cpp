@@ -1,0 +1,140 @@
+#include "dictstore/dictionary_installer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "dictstore/dictionary_table.h"
+#include "dictstore/lzw_file_codec.h"
+#include "platform/message_host.h"
+#include "platform/test_dir.h"
+
+namespace tevo {
+namespace {
+
+std::string Source(int entries, const std::string& marker = "Pelo-Agr-Dict-Sour") {
+  std::string text = marker + "\r\n40\r\n20\r\n" + std::to_string(entries) + "\r\n";
+  for (int i = 0; i < entries; ++i) text += "word" + std::to_string(i) + ";词" + std::to_string(i) + "\r\n";
+  return text;
+}
+
+void MakePackage(const TestDir& dir, int number, const std::string& source) {
+  std::string sourcePath = dir.Path("source.txt");
+  FILE* file = fopen(sourcePath.c_str(), "wb");
+  fwrite(source.data(), 1, source.size(), file);
+  fclose(file);
+  CLzwFileCodec codec;
+  ASSERT_GE(codec.CompressFiles(sourcePath, dir.Path(std::string(Dictionary(number).baseName) + ".zpk")), 0);
+  std::remove(sourcePath.c_str());
+}
+
+// Ticks until the installer is done, as the dialog's timer would.
+void RunToEnd(CDictionaryInstaller& installer) {
+  for (int i = 0; i < 2000 && !installer.IsDone(); ++i) {
+    installer.Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(installer.IsDone());
+}
+
+int32_t EntryCount(const TestDir& dir, int number) {
+  CDictDB db;
+  db.SetDirectory(dir.path());
+  db.foldCase = true;
+  if (!db.OpenDictionary(number)) return -1;
+  return db.GetRecordCount();
+}
+
+TEST(DictionaryInstaller, ExpandsOnlyTheMissingDictionaryAndIndexesIt) {
+  TestDir dir;
+  RecordingMessageHost host;
+  MakePackage(dir, 0, Source(5));
+  MakePackage(dir, 1, Source(2000));
+  {
+    CDictionaryInstaller first(dir.path());
+    RunToEnd(first);
+  }
+  ASSERT_EQ(EntryCount(dir, 1), 2000);
+  // Remove digen only: the next run expands it alone.
+  std::remove(dir.Path("digen.dct").c_str());
+  std::remove(dir.Path("diagr.zpk").c_str());
+  CDictionaryInstaller installer(dir.path());
+  RunToEnd(installer);
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(installer.Progress(), 100);
+  EXPECT_EQ(EntryCount(dir, 0), 5);
+  EXPECT_EQ(EntryCount(dir, 1), 2000);
+
+  CDictDB db;
+  db.SetDirectory(dir.path());
+  db.SetScrambleMode(kScramblePositionTable);
+  ASSERT_TRUE(db.OpenTable("digen"));
+  EXPECT_TRUE(db.IndexesCurrent());
+  EXPECT_EQ(db.GetFieldWidth(0), 40);
+  EXPECT_EQ(db.GetFieldWidth(1), 20);
+  std::string headword;
+  db.foldCase = true;
+  ASSERT_TRUE(db.FindFirst("word1999", headword));
+}
+
+TEST(DictionaryInstaller, MissingAndDamagedPackagesAreReportedAndSkipped) {
+  TestDir dir;
+  RecordingMessageHost host;
+  MakePackage(dir, 0, Source(3, "Not-A-Source"));
+  CDictionaryInstaller installer(dir.path());
+  RunToEnd(installer);
+  std::vector<std::string> messages = host.Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "压缩词库有错误: " + dir.Path("diagr.zpk"));
+  EXPECT_EQ(messages[1], "找不到压缩词库：" + dir.Path("digen.zpk"));
+  EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
+  EXPECT_TRUE(CDictionaryInstaller::AnyDeliveredDictionaryMissing(dir.path()));
+}
+
+TEST(DictionaryInstaller, AbortKeepsWhatWasImportedAndGoesOnWithTheNext) {
+  TestDir dir;
+  RecordingMessageHost host;
+  MakePackage(dir, 0, Source(200000));
+  MakePackage(dir, 1, Source(10));
+  CDictionaryInstaller installer(dir.path());
+  installer.Tick();
+  ASSERT_TRUE(installer.IsRunning());
+  EXPECT_NE(installer.MessageText().find("普通农业学"), std::string::npos);
+  host.QueueAnswer(false);
+  EXPECT_FALSE(installer.OnAbort());
+  host.QueueAnswer(true);
+  EXPECT_FALSE(installer.OnAbort());  // stays open while the expansion winds down
+  EXPECT_EQ(host.Questions().back(), "你确实要中断此操作吗?");
+  RunToEnd(installer);
+  int32_t partial = EntryCount(dir, 0);
+  EXPECT_GE(partial, 0);
+  EXPECT_LT(partial, 200000);
+  EXPECT_EQ(EntryCount(dir, 1), 10);
+}
+
+TEST(DictionaryInstaller, AbortWithNothingRunningFinishes) {
+  TestDir dir;
+  RecordingMessageHost host;
+  CDictionaryInstaller installer(dir.path());
+  host.QueueAnswer(true);
+  EXPECT_TRUE(installer.OnAbort());
+  EXPECT_TRUE(installer.IsDone());
+}
+
+TEST(DictionaryInstaller, AFullDiskRemovesThePartialFileAndSaysSo) {
+  TestDir dir;
+  RecordingMessageHost host;
+  MakePackage(dir, 0, Source(3000));
+  MakePackage(dir, 1, Source(3));
+  CDictionaryInstaller installer(dir.path());
+  CStdioFile::InjectWriteFailureAfter(20000);
+  RunToEnd(installer);
+  CStdioFile::InjectWriteFailureAfter(-1);
+  ASSERT_FALSE(host.Messages().empty());
+  EXPECT_EQ(host.Messages()[0].find("《普通农业学》词库写入失败"), 0u);
+  EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
+}
+
+}  // namespace
+}  // namespace tevo
