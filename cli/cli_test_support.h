@@ -1,0 +1,46 @@
+// Runs the built tevo-cli as a child process and captures what it prints.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/test_dir.h"
+
+namespace tevo {
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs `tevo-cli ARGS` (a shell-quoted argument string) in `dir`, with
+// --dir pointing there.
+inline CliResult RunCli(const TestDir& dir, const std::string& args) {
+  std::string errPath = dir.Path("stderr.txt");
+  std::string command = "cd '" + dir.path() + "' && '" TEVO_CLI_PATH "' --dir . " + args + " 2>'" + errPath + "'";
+  CliResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+  int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (FILE* err = fopen(errPath.c_str(), "rb")) {
+    while ((n = fread(buffer, 1, sizeof buffer, err)) > 0) result.err.append(buffer, n);
+    fclose(err);
+  }
+  return result;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  if (FILE* file = fopen(path.c_str(), "wb")) {
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+  }
+}
+
+}  // namespace tevo

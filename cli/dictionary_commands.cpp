@@ -1,0 +1,135 @@
+// lookup, translate and index: the lookup form's search, its translation
+// lookup and the rebuilding of a dictionary's indexes.
+#include <cstdio>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/dictionary_choice.h"
+#include "cli/terminal.h"
+#include "dictstore/dict_db.h"
+#include "dictstore/dictionary_table.h"
+#include "lookup/dictionary_messages.h"
+#include "lookup/search_run.h"
+#include "lookup/translation.h"
+#include "platform/gbk_text.h"
+
+namespace tevo::cli {
+namespace {
+
+// The headword list and form controls of a search run, kept in memory.
+class CollectingList : public IHeadwordList, public ISearchControls {
+ public:
+  int Count() override { return static_cast<int>(items.size()); }
+  bool HasItemBeginningWith(const std::string& text) override {
+    for (const std::string& item : items)
+      if (BeginsWithIgnoringCase(item, text)) return true;
+    return false;
+  }
+  void Append(const std::string& headword) override { items.push_back(headword); }
+  void EnableSearchControls(bool) override {}
+  void EnableMore(bool enable) override { moreOffered = enable; }
+  void ShowButtonOnList() override {}
+  void SetStatusText(const std::string&) override {}
+  void SetSearchDone() override {}
+
+  std::vector<std::string> items;
+  bool moreOffered = false;
+};
+
+// Opens dictionary `number` for lookup as the lookup form does, or reports
+// why it cannot.
+bool OpenForLookup(CDictDB& db, int number, const Context& context) {
+  db.SetDirectory(context.directory);
+  db.foldCase = true;
+  if (db.OpenDictionary(number)) return true;
+  ShowMessage(OpenFailureMessage(number));
+  return false;
+}
+
+int RunLookup(const Args& args, const Context& context);
+int RunTranslate(const Args& args, const Context& context);
+int RunIndex(const Args& args, const Context& context);
+
+const Command kLookup = {
+    "lookup",
+    "lookup [--dict N] [--suffix | --fuzzy] [--all] QUERY",
+    "Lists the headwords that begin with QUERY (with --suffix: end with it; with\n"
+    "--fuzzy: contain it), one per line, in list order: the first batch of at\n"
+    "most 50, or with --all every batch. \"*\" lists the whole dictionary.\n"
+    "--dict N  0, 1, 2 or diagr, digen, diuse (default 0)",
+    {{"suffix", "fuzzy", "all"}, {"dict"}},
+    RunLookup};
+
+const Command kTranslate = {
+    "translate",
+    "translate [--dict N] HEADWORD",
+    "Prints every translation of HEADWORD, one per line, in index order. A\n"
+    "Chinese headword is looked up on the Chinese side, any other on the English.",
+    {{}, {"dict"}},
+    RunTranslate};
+
+const Command kIndex = {
+    "index",
+    "index [--dict N]",
+    "Rebuilds the four index files of a dictionary.",
+    {{}, {"dict"}},
+    RunIndex};
+
+int RunLookup(const Args& args, const Context& context) {
+  int number = ParseDictionaryOption(args);
+  if (number < 0) return UsageError(kLookup, "unknown dictionary " + args.Value("dict"));
+  if (args.Positional().size() != 1) return UsageError(kLookup, "give one QUERY");
+  if (args.Has("suffix") && args.Has("fuzzy")) return UsageError(kLookup, "--suffix and --fuzzy exclude each other");
+  CDictDB db;
+  if (!OpenForLookup(db, number, context)) return kExitFailed;
+  db.suffixMode = args.Has("suffix");
+  db.fuzzyMode = args.Has("fuzzy");
+
+  CollectingList list;
+  RunFirstBatch(db, Utf8ToGbk(args.Positional()[0]), list, list);
+  while (args.Has("all") && list.moreOffered) {
+    list.moreOffered = false;
+    RunMoreBatch(db, list, list);
+  }
+  for (const std::string& headword : list.items) PrintLine(headword);
+  return kExitOk;
+}
+
+int RunTranslate(const Args& args, const Context& context) {
+  int number = ParseDictionaryOption(args);
+  if (number < 0) return UsageError(kTranslate, "unknown dictionary " + args.Value("dict"));
+  if (args.Positional().size() != 1) return UsageError(kTranslate, "give one HEADWORD");
+  CDictDB db;
+  if (!OpenForLookup(db, number, context)) return kExitFailed;
+  std::string headword = Utf8ToGbk(args.Positional()[0]);
+  for (const std::string& translation : Translations(db, headword, CDictDB::QueryLanguage(headword)))
+    PrintLine(translation);
+  return kExitOk;
+}
+
+int RunIndex(const Args& args, const Context& context) {
+  int number = ParseDictionaryOption(args);
+  if (number < 0) return UsageError(kIndex, "unknown dictionary " + args.Value("dict"));
+  if (!args.Positional().empty()) return UsageError(kIndex, "index takes no arguments");
+  CDictDB db;
+  db.SetDirectory(context.directory);
+  db.foldCase = true;
+  db.SetScrambleMode(Dictionary(number).scrambleMode);
+  if (!db.OpenTable(Dictionary(number).baseName)) {
+    ShowMessage(OpenFailureMessage(number));
+    return kExitFailed;
+  }
+  ProgressBar progress("indexing");
+  progress.Update(0);
+  bool ok = db.BuildIndexes();
+  progress.Update(100);
+  progress.Finish();
+  if (!ok) std::fprintf(stderr, "tevo-cli: the index files of %s could not be written\n", Dictionary(number).baseName);
+  return ok ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+std::vector<Command> DictionaryCommands() { return {kLookup, kTranslate, kIndex}; }
+
+}  // namespace tevo::cli

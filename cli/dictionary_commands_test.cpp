@@ -1,0 +1,94 @@
+// End-to-end checks of tevo-cli's dictionary commands: terminal text is
+// UTF-8 while the files keep GBK.
+#include <gtest/gtest.h>
+
+#include "cli/cli_test_support.h"
+#include "platform/gbk_text.h"
+
+namespace tevo {
+namespace {
+
+// Source literals are compiled to GBK; the terminal speaks UTF-8.
+std::string U(const std::string& gbk) { return GbkToUtf8(gbk); }
+
+class CliDictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(dir.Path("in.txt"), "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\n");
+    CliResult imported = RunCli(dir, "import in.txt");
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    ASSERT_EQ(imported.out, U("追加了4个词条，现有词条4\n"));
+  }
+  TestDir dir;
+};
+
+TEST_F(CliDictionaryTest, LookupInEveryMode) {
+  struct Case {
+    std::string args;
+    std::string out;
+  } cases[] = {
+      {"lookup --dict diuse soil", "soil\nsoil science\n"},
+      {"lookup --dict 2 --suffix soil", "soil\ntopsoil\n"},
+      {"lookup --fuzzy --all --dict 2 oil", "soil\nsoil science\ntopsoil\n"},
+      {"lookup --dict 2 " + U("土"), U("土壤\n土壤学\n")},
+      {"lookup --dict 2 clay", ""},
+  };
+  for (const Case& c : cases) {
+    CliResult r = RunCli(dir, c.args);
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args;
+  }
+}
+
+TEST_F(CliDictionaryTest, TranslateFollowsTheHeadwordsLanguage) {
+  CliResult english = RunCli(dir, "translate --dict 2 soil");
+  EXPECT_EQ(english.status, 0);
+  EXPECT_TRUE(english.out == U("土壤\n泥土\n") || english.out == U("泥土\n土壤\n")) << english.out;
+  EXPECT_EQ(RunCli(dir, "translate --dict 2 " + U("表土")).out, "topsoil\n");
+}
+
+TEST_F(CliDictionaryTest, AddExportAndIndex) {
+  CliResult added = RunCli(dir, "add clay " + U("粘土"));
+  EXPECT_EQ(added.status, 0) << added.err;
+  CliResult again = RunCli(dir, "add clay " + U("粘土"));
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.err, U("要添加的词条已经存在!\n"));
+  EXPECT_EQ(RunCli(dir, "lookup --dict 2 cl").out, "clay\n");
+
+  ASSERT_EQ(RunCli(dir, "export out.txt").status, 0);
+  FILE* file = fopen(dir.Path("out.txt").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  char buffer[256];
+  std::string bytes(buffer, fread(buffer, 1, sizeof buffer, file));
+  fclose(file);
+  EXPECT_EQ(bytes, "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\nclay;粘土\r\n");
+
+  std::remove(dir.Path("diuseeo.dcx").c_str());
+  EXPECT_EQ(RunCli(dir, "index --dict diuse").status, 0);
+  FILE* index = fopen(dir.Path("diuseeo.dcx").c_str(), "rb");
+  EXPECT_NE(index, nullptr);
+  if (index) fclose(index);
+}
+
+TEST_F(CliDictionaryTest, UsageErrorsAndFailures) {
+  struct Case {
+    std::string args;
+    int status;
+  } cases[] = {
+      {"lookup", 2},
+      {"lookup --dict 7 soil", 2},
+      {"lookup --suffix --fuzzy soil", 2},
+      {"lookup --bogus soil", 2},
+      {"frobnicate", 2},
+      {"add onlyone", 2},
+      {"lookup --dict 0 soil", 1},  // no delivered dictionary here
+      {"import missing.txt", 1},
+      {"lookup --help", 0},
+      {"--help", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunCli(dir, c.args).status, c.status) << c.args;
+  EXPECT_EQ(RunCli(dir, "import missing.txt").err, U("指定的文件不能打开\n"));
+}
+
+}  // namespace
+}  // namespace tevo

@@ -1,0 +1,90 @@
+// add, import and export: the user dictionary editor's three actions.
+#include <cstdio>
+
+#include "cli/command.h"
+#include "cli/terminal.h"
+#include "dictstore/dict_db.h"
+#include "platform/gbk_text.h"
+#include "userdict/user_dictionary.h"
+
+namespace tevo::cli {
+namespace {
+
+int RunAdd(const Args& args, const Context& context);
+int RunImport(const Args& args, const Context& context);
+int RunExport(const Args& args, const Context& context);
+
+const Command kAdd = {
+    "add",
+    "add ENGLISH CHINESE",
+    "Adds one entry to the user dictionary, as the editor's add button does,\n"
+    "then rebuilds its indexes.",
+    {{}, {}},
+    RunAdd};
+
+const Command kImport = {
+    "import",
+    "import [--replace] FILE",
+    "Imports a text file of \"english;chinese\" lines (GBK) into the user\n"
+    "dictionary, appending or, with --replace, replacing its entries, with the\n"
+    "editor's checks; then rebuilds its indexes.",
+    {{"replace"}, {}},
+    RunImport};
+
+const Command kExport = {
+    "export",
+    "export FILE",
+    "Writes every entry of the user dictionary to FILE as \"english;chinese\" lines.",
+    {{}, {}},
+    RunExport};
+
+// Opens the user dictionary for editing in the context's directory.
+bool OpenForEditing(CDictDB& db, const Context& context) {
+  db.SetDirectory(context.directory);
+  db.foldCase = true;
+  return OpenUserDictionaryForEditing(db);
+}
+
+int RunAdd(const Args& args, const Context& context) {
+  if (args.Positional().size() != 2) return UsageError(kAdd, "give ENGLISH and CHINESE");
+  CDictDB db;
+  if (!OpenForEditing(db, context)) return kExitFailed;
+  bool changed = false;
+  AddResult result = AddUserEntry(db, Utf8ToGbk(args.Positional()[0]), Utf8ToGbk(args.Positional()[1]), changed);
+  bool indexed = FinishEditing(db, changed);
+  if (result == AddResult::kWriteFailed) std::fprintf(stderr, "tevo-cli: the entry could not be written\n");
+  return result == AddResult::kAdded && indexed ? kExitOk : kExitFailed;
+}
+
+int RunImport(const Args& args, const Context& context) {
+  if (args.Positional().size() != 1) return UsageError(kImport, "give one FILE");
+  CDictDB db;
+  if (!OpenForEditing(db, context)) return kExitFailed;
+  bool changed = false;
+  std::string summary;
+  ImportMode mode = args.Has("replace") ? ImportMode::kReplace : ImportMode::kAppend;
+  bool imported = ImportUserEntries(db, args.Positional()[0], mode, changed, summary);
+  ProgressBar progress("indexing");
+  if (changed) progress.Update(0);
+  bool indexed = FinishEditing(db, changed);
+  if (changed) progress.Update(100);
+  progress.Finish();
+  if (imported) PrintLine(OneLine(summary));
+  return imported && indexed ? kExitOk : kExitFailed;
+}
+
+int RunExport(const Args& args, const Context& context) {
+  if (args.Positional().size() != 1) return UsageError(kExport, "give one FILE");
+  CDictDB db;
+  if (!OpenForEditing(db, context)) return kExitFailed;
+  bool exported = ExportUserEntries(db, args.Positional()[0]);
+  FinishEditing(db, false);
+  if (!exported) std::fprintf(stderr, "tevo-cli: %s could not be written\n", args.Positional()[0].c_str());
+  return exported ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+std::vector<Command> UserDictionaryCommands() { return {kAdd, kImport, kExport}; }
+
+}  // namespace tevo::cli
