@@ -14,6 +14,9 @@ comma := ,
 
 .PHONY: deps configure build test run bench fuzz clean
 
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
+
 deps:
 	@scripts/install-deps
 
@@ -32,6 +35,12 @@ run: build
 	else \
 		echo "The windowed program is not built yet; try $(BUILD_DIR)/cli/tevo-cli --help"; \
 	fi
+
+fuzz:
+	@scripts/install-deps fuzz
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTEVO_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@scripts/run-fuzzers build-fuzz/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build build-*
