@@ -1,6 +1,7 @@
 // lookup, translate and index: the lookup form's search, its translation
 // lookup and the rebuilding of a dictionary's indexes.
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "cli/command.h"
@@ -16,16 +17,27 @@
 namespace tevo::cli {
 namespace {
 
+std::string FoldAsciiCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
 // The headword list and form controls of a search run, kept in memory.
+// The items are also kept folded and sorted, so that the test for an item
+// beginning with a headword stays fast when --all lists a whole dictionary.
 class CollectingList : public IHeadwordList, public ISearchControls {
  public:
   int Count() override { return static_cast<int>(items.size()); }
   bool HasItemBeginningWith(const std::string& text) override {
-    for (const std::string& item : items)
-      if (BeginsWithIgnoringCase(item, text)) return true;
-    return false;
+    std::string folded = FoldAsciiCase(text);
+    auto candidate = foldedItems_.lower_bound(folded);
+    return candidate != foldedItems_.end() && candidate->compare(0, folded.size(), folded) == 0;
   }
-  void Append(const std::string& headword) override { items.push_back(headword); }
+  void Append(const std::string& headword) override {
+    items.push_back(headword);
+    foldedItems_.insert(FoldAsciiCase(headword));
+  }
   void EnableSearchControls(bool) override {}
   void EnableMore(bool enable) override { moreOffered = enable; }
   void ShowButtonOnList() override {}
@@ -34,6 +46,9 @@ class CollectingList : public IHeadwordList, public ISearchControls {
 
   std::vector<std::string> items;
   bool moreOffered = false;
+
+ private:
+  std::set<std::string> foldedItems_;
 };
 
 // Opens dictionary `number` for lookup as the lookup form does, or reports

@@ -108,14 +108,18 @@ class CDictDB : public CDBF {
 
  private:
   void RunImport(ILineSource* source);
-  bool ScanTest(std::string& headword);
-  void ScanBookkeeping();
+  bool ScanFrom(int32_t position, std::string& headword);
+  bool ScanColumnCurrent() const;
 
   std::thread importThread_;
   std::atomic<int32_t> importedCount_{0};
   std::atomic<bool> importDone_{false};
   std::atomic<bool> importFailed_{false};
   std::string validationMessage_;
+  // The scanned side's normalised keys in index order, read once by
+  // ScanFirst so that the scan reads no file per entry.
+  NormalizedColumn scanColumn_;
+  std::string scanKey_;
 };
 
 }  // namespace tevo

@@ -55,48 +55,56 @@ bool CDictDB::FindNext(std::string& headword) {
   return normalised.compare(0, searchKey.size(), searchKey) == 0;
 }
 
-bool CDictDB::ScanTest(std::string& headword) {
-  std::string stored;
-  if (!GetCurrentField(keySide, stored)) return false;
-  if (!ContainsWholeCharacters(NormalizeKey(stored), searchKey)) return false;
-  headword = stored;
-  return true;
+// A scan reads its keys from the column: the stored text of a match is
+// read from the file only when it is found. The column belongs to the
+// table, side and key of the ScanFirst that read it.
+bool CDictDB::ScanColumnCurrent() const {
+  return scanColumn_.field == keySide && scanColumn_.count == GetRecordCount() && scanKey_ == searchKey;
 }
 
-void CDictDB::ScanBookkeeping() {
-  int32_t count = GetRecordCount();
-  if (count > 0) scanPercent.store(static_cast<int>(int64_t{GetLogicalPosition()} * 100 / count));
+// Tests the entries from logical position `position` on, keeping
+// scanPercent, until a match, the end, or a cancel after a non-match.
+bool CDictDB::ScanFrom(int32_t position, std::string& headword) {
+  const int32_t count = scanColumn_.count;
+  for (; position < count; ++position) {
+    const char* key = scanColumn_.KeyAt(position);
+    if (ContainsWholeCharacters(std::string(key, scanColumn_.KeyLength(position)), searchKey)) {
+      if (GoTo(position) && GetCurrentField(keySide, headword)) {
+        scanRunning.store(false);
+        return true;
+      }
+      break;
+    }
+    scanPercent.store(static_cast<int>(int64_t{position} * 100 / count));
+    if (scanCancel.load()) break;
+  }
+  // Leave the position at the end, so that a later ScanNext ends at once.
+  GoTo(count);
+  scanRunning.store(false);
+  return false;
 }
 
 bool CDictDB::ScanFirst(std::string& headword) {
   scanCancel.store(false);
   scanPercent.store(0);
   scanRunning.store(true);
-  // An empty dictionary has nothing to scan (and no percentage to divide).
-  for (bool more = GoTo(0); more; more = Next()) {
-    if (ScanTest(headword)) {
-      scanRunning.store(false);
-      return true;
-    }
-    ScanBookkeeping();
-    if (scanCancel.load()) break;
+  if (!ReadNormalizedColumn(keySide, scanColumn_)) {
+    scanColumn_.Clear();
+    scanRunning.store(false);
+    return false;
   }
-  scanRunning.store(false);
-  return false;
+  scanKey_ = searchKey;
+  // An empty dictionary has nothing to scan (and no percentage to divide).
+  return ScanFrom(0, headword);
 }
 
 bool CDictDB::ScanNext(std::string& headword) {
   scanRunning.store(true);
-  while (Next()) {
-    if (ScanTest(headword)) {
-      scanRunning.store(false);
-      return true;
-    }
-    ScanBookkeeping();
-    if (scanCancel.load()) break;
+  if (!ScanColumnCurrent()) {
+    scanRunning.store(false);
+    return false;
   }
-  scanRunning.store(false);
-  return false;
+  return ScanFrom(GetLogicalPosition() + 1, headword);
 }
 
 }  // namespace tevo

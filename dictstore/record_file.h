@@ -23,6 +23,7 @@
 
 #include "dictstore/encryptic_file.h"
 #include "dictstore/fixed_slot_store.h"
+#include "dictstore/normalized_column.h"
 
 namespace tevo {
 
@@ -104,6 +105,11 @@ class CDBF : public CEncrypticFile {
   // Sequential scan for a stored value equal byte for byte to text.
   bool FindEqual(const std::string& text, int field);
   bool FindNextEqual();
+
+  // Reads the normalised values of `field` of every record, and the logical
+  // order to visit them in, in one pass over the files (for full scans).
+  // False when the table cannot be read; a stale index is closed.
+  bool ReadNormalizedColumn(int field, NormalizedColumn& column);
 
   // Normalisation for comparisons (trim, fold case, reverse). NormalizeText
   // edits a zero-terminated text in place and never lengthens it;
