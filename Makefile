@@ -36,6 +36,13 @@ run: build
 		echo "The windowed program is not built yet; try $(BUILD_DIR)/cli/tevo-cli --help"; \
 	fi
 
+bench:
+	@scripts/install-deps bench
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DTEVO_SANITIZE=$(SANITIZE) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tevo-cli bench_build_index
+	@$(BUILD_DIR)/bench/bench_build_index
+	@bench/run-peers $(BUILD_DIR)/cli/tevo-cli
+
 fuzz:
 	@scripts/install-deps fuzz
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTEVO_FUZZ=ON >/dev/null

@@ -1,5 +1,7 @@
 #include "dictstore/dict_db.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "dictstore/dictionary_table.h"
@@ -24,13 +26,29 @@ void CDictDB::DefineFields() {
   AddField("", 'C', chineseWidth, 0);
 }
 
+// One pass does what the record file's normalisation and the deletion of
+// brackets and hyphens do one after the other: trimming, case folding and
+// deletion are byte maps, so they commute with the final reversal.
 void CDictDB::NormalizeText(char* text) {
-  CDBF::NormalizeText(text);
+  static const auto kKeep = [] {
+    std::array<bool, 256> keep{};
+    keep.fill(true);
+    for (unsigned char c : {'(', ')', '-', '[', ']'}) keep[c] = false;
+    return keep;
+  }();
+  size_t start = 0;
+  while (text[start] == ' ') ++start;
+  size_t end = start + std::strlen(text + start);
+  while (end > start && text[end - 1] == ' ') --end;
   char* out = text;
-  for (const char* in = text; *in; ++in) {
-    if (!std::strchr("()-[]", *in)) *out++ = *in;
+  for (size_t i = start; i < end; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!kKeep[c]) continue;
+    if (foldCase && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+    *out++ = static_cast<char>(c);
   }
   *out = '\0';
+  if (reverseText) std::reverse(text, out);
 }
 
 bool CDictDB::BuildIndexes() {

@@ -2,6 +2,7 @@
 // the fuzzy scan that reads every entry in index order looking for the
 // query anywhere in the key.
 #include <cstring>
+#include <string_view>
 
 #include "dictstore/dict_db.h"
 #include "dictstore/record_format.h"
@@ -15,12 +16,15 @@ bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 // Finds key in text stepping over whole double-byte characters, so that a
 // match never begins on the second byte of a character. An empty key
-// occurs in every non-empty text.
-bool ContainsWholeCharacters(const std::string& text, const std::string& key) {
+// occurs in every non-empty text. Candidates are found with a fast search
+// and then checked to begin on a character boundary.
+bool ContainsWholeCharacters(std::string_view text, std::string_view key) {
   if (text.empty()) return false;
-  for (size_t i = 0; i + key.size() <= text.size();) {
-    if (text.compare(i, key.size(), key) == 0) return true;
-    i += (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
+  size_t boundary = 0;  // a character boundary at or before the candidate
+  for (size_t found = text.find(key); found != std::string_view::npos; found = text.find(key, found + 1)) {
+    while (boundary < found)
+      boundary += (IsLeadByte(static_cast<unsigned char>(text[boundary])) && boundary + 1 < text.size()) ? 2 : 1;
+    if (boundary == found) return true;
   }
   return false;
 }
@@ -67,8 +71,8 @@ bool CDictDB::ScanColumnCurrent() const {
 bool CDictDB::ScanFrom(int32_t position, std::string& headword) {
   const int32_t count = scanColumn_.count;
   for (; position < count; ++position) {
-    const char* key = scanColumn_.KeyAt(position);
-    if (ContainsWholeCharacters(std::string(key, scanColumn_.KeyLength(position)), searchKey)) {
+    std::string_view key(scanColumn_.KeyAt(position), scanColumn_.KeyLength(position));
+    if (ContainsWholeCharacters(key, searchKey)) {
       if (GoTo(position) && GetCurrentField(keySide, headword)) {
         scanRunning.store(false);
         return true;
