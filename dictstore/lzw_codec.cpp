@@ -66,17 +66,22 @@ bool CLzwCodec::FlushBits() {
 
 // Returns the next code of the current width, or -1 when the input ends
 // inside it.
+// Takes the code's bits most significant first, as many at a time as the
+// current byte still holds, instead of one by one.
 int32_t CLzwCodec::ReadCode() {
   int32_t code = 0;
-  for (int i = 0; i < width_; ++i) {
+  for (int needed = width_; needed > 0;) {
     if (bitMask_ == 0x80) {
       int byte = GetByte();
       if (byte < 0) return -1;
       bitBuffer_ = static_cast<unsigned>(byte) & 0xFF;
     }
-    code = (code << 1) | ((bitBuffer_ & bitMask_) ? 1 : 0);
-    bitMask_ >>= 1;
-    if (bitMask_ == 0) bitMask_ = 0x80;
+    const int available = __builtin_ctz(bitMask_) + 1;  // bits left in this byte
+    const int take = needed < available ? needed : available;
+    const unsigned bits = (bitBuffer_ & ((bitMask_ << 1) - 1)) >> (available - take);
+    code = (code << take) | static_cast<int32_t>(bits);
+    needed -= take;
+    bitMask_ = available == take ? 0x80 : (1u << (available - take - 1));
   }
   return code;
 }
