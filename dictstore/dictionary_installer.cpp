@@ -45,6 +45,10 @@ CDictionaryInstaller::~CDictionaryInstaller() {
   Discard();
 }
 
+std::string CDictionaryInstaller::PartialName(int number) {
+  return std::string(Dictionary(number).baseName) + "-partial";
+}
+
 std::string CDictionaryInstaller::DataFilePath(int number) const {
   return JoinPath(directory_, std::string(Dictionary(number).baseName) + ".dct");
 }
@@ -98,7 +102,7 @@ bool CDictionaryInstaller::Expand(int number) {
     return false;
   }
   dictionary_->SetScrambleMode(info.scrambleMode);
-  if (!dictionary_->CreateTable(info.baseName)) {
+  if (!dictionary_->CreateTable(PartialName(number))) {
     pipe_->SetAbort();
     ShowMessage(kCannotCreate);
     running_ = false;
@@ -125,15 +129,22 @@ bool CDictionaryInstaller::ReadSourceHeader(const std::string& packagePath) {
   return true;
 }
 
+// The table is filled under a partial name and takes the dictionary's name
+// only once its import has ended (also by abort) and its count is written:
+// a run killed in the middle leaves no data file behind, so the next start
+// expands the dictionary again instead of finding it half full.
 void CDictionaryInstaller::FinishExpansion() {
   dictionary_->JoinImportThread();
   int number = nextToExamine_;
-  if (dictionary_->ImportFailed()) {
-    dictionary_->Close();
-    std::remove(DataFilePath(number).c_str());
+  const std::string partialPath = dictionary_->DataFilePath(PartialName(number));
+  bool ok = !dictionary_->ImportFailed() && dictionary_->FlushHeader();
+  dictionary_->Close();
+  ok = ok && std::rename(partialPath.c_str(), DataFilePath(number).c_str()) == 0;
+  if (!ok) {
+    std::remove(partialPath.c_str());
     ShowMessage(Format(kWriteFailed, Dictionary(number).displayName));
     ++nextToExamine_;
-  } else {
+  } else if (dictionary_->OpenTable(Dictionary(number).baseName)) {
     dictionary_->BuildIndexes();
     progress_ = 100;
   }

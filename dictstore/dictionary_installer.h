@@ -3,8 +3,9 @@
 // Tick() on a timer and shows Progress() and MessageText(); the abort
 // button calls OnAbort(). Each missing data file is expanded from its
 // package through a CZpkPipe into a new scrambled table by the
-// dictionary's import thread, one dictionary after the other; its four
-// indexes are built when its import is done, so it can be searched at once.
+// dictionary's import thread, one dictionary after the other; the table
+// takes the dictionary's name and its four indexes are built when its
+// import is done, so it can be searched at once.
 //
 // All calls come from one (the interface) thread; the only values shared
 // with the worker and import threads are the pipe's and dictionary's
@@ -54,6 +55,8 @@ class CDictionaryInstaller {
   void FinishExpansion();
   void Discard();
   std::string DataFilePath(int number) const;
+  // The name a dictionary's table has while it is being filled.
+  static std::string PartialName(int number);
 
   std::string directory_;
   std::unique_ptr<CDictDB> dictionary_;

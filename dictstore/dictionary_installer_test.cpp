@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -134,6 +138,41 @@ TEST(DictionaryInstaller, AFullDiskRemovesThePartialFileAndSaysSo) {
   ASSERT_FALSE(host.Messages().empty());
   EXPECT_EQ(host.Messages()[0].find("《普通农业学》词库写入失败"), 0u);
   EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
+}
+
+}  // namespace
+}  // namespace tevo
+
+namespace tevo {
+namespace {
+
+// A process killed in the middle of an expansion leaves no data file, so
+// the next start expands the dictionary whole.
+TEST(DictionaryInstaller, AnExpansionKilledHalfWayIsRedoneWhole) {
+  TestDir dir;
+  MakePackage(dir, 0, Source(100000));
+  MakePackage(dir, 1, Source(3));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    CDictionaryInstaller installer(dir.path());
+    for (;;) {
+      installer.Tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // Kill it once the table is being filled.
+  for (int i = 0; i < 5000 && !CStdioFile::Exists(dir.Path("diagr-partial.dct")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
+
+  CDictionaryInstaller again(dir.path());
+  RunToEnd(again);
+  EXPECT_EQ(EntryCount(dir, 0), 100000);
+  EXPECT_EQ(EntryCount(dir, 1), 3);
 }
 
 }  // namespace

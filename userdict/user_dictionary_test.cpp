@@ -1,6 +1,13 @@
 #include "userdict/user_dictionary.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "dictstore/dict_test_support.h"
 #include "platform/message_host.h"
@@ -133,6 +140,59 @@ TEST_F(UserDictionaryTest, ExportWritesCrLfLinesInPhysicalOrder) {
   std::string bytes(64, '\0');
   bytes.resize(in.Read(&bytes[0], bytes.size()));
   EXPECT_EQ(bytes, "wheat;小麦\r\nrice;水稻\r\n");
+}
+
+}  // namespace
+}  // namespace tevo
+
+namespace tevo {
+namespace {
+
+// The count of a table is written when it is closed, so a process killed
+// in the middle of an import leaves the entries stored before, with their
+// indexes still matching.
+TEST(UserDictionaryKill, AnImportKilledHalfWayKeepsTheEarlierEntries) {
+  TestDir dir;
+  RecordingMessageHost host;
+  {
+    CDictDB db;
+    db.SetDirectory(dir.path());
+    db.foldCase = true;
+    ASSERT_TRUE(OpenUserDictionaryForEditing(db));
+    ASSERT_TRUE(db.AppendEntry("rice", "水稻"));
+    ASSERT_TRUE(FinishEditing(db, true));
+  }
+  std::string many;
+  for (int i = 0; i < 200000; ++i) many += "word" + std::to_string(i) + ";词\n";
+  FILE* file = fopen(dir.Path("big.txt").c_str(), "wb");
+  fwrite(many.data(), 1, many.size(), file);
+  fclose(file);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    CDictDB db;
+    db.SetDirectory(dir.path());
+    bool changed = false;
+    std::string summary;
+    if (OpenUserDictionaryForEditing(db)) ImportUserEntries(db, dir.Path("big.txt"), ImportMode::kAppend, changed, summary);
+    _exit(0);
+  }
+  // Kill it while the table grows.
+  struct stat info {};
+  for (int i = 0; i < 5000; ++i) {
+    if (stat(dir.Path("diuse.dct").c_str(), &info) == 0 && info.st_size > 1000000) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+
+  CDictDB db;
+  db.SetDirectory(dir.path());
+  db.foldCase = true;
+  ASSERT_TRUE(db.OpenDictionary(kUserDictionary));
+  EXPECT_EQ(db.GetRecordCount(), 1);
+  EXPECT_TRUE(db.IndexesCurrent());
 }
 
 }  // namespace
