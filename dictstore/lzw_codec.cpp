@@ -1,5 +1,7 @@
 #include "dictstore/lzw_codec.h"
 
+#include <algorithm>
+
 namespace tevo {
 
 using namespace zpk;
@@ -37,6 +39,12 @@ int32_t CLzwCodec::FindSlot(int32_t prefix, int byte) {
   }
 }
 
+bool CLzwCodec::PutBytes(const unsigned char* bytes, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (!PutByte(bytes[i])) return false;
+  return true;
+}
+
 bool CLzwCodec::Emit(int byte) {
   if (!PutByte(byte & 0xFF)) return false;
   ++bytesProduced_;
@@ -66,24 +74,18 @@ bool CLzwCodec::FlushBits() {
 
 // Returns the next code of the current width, or -1 when the input ends
 // inside it.
-// Takes the code's bits most significant first, as many at a time as the
-// current byte still holds, instead of one by one.
+// Takes the code's bits most significant first. While expanding, the bit
+// buffer holds the bits fetched but not yet used (bitsHeld_ of them, at its
+// low end); a byte is fetched only when the code needs more bits.
 int32_t CLzwCodec::ReadCode() {
-  int32_t code = 0;
-  for (int needed = width_; needed > 0;) {
-    if (bitMask_ == 0x80) {
-      int byte = GetByte();
-      if (byte < 0) return -1;
-      bitBuffer_ = static_cast<unsigned>(byte) & 0xFF;
-    }
-    const int available = __builtin_ctz(bitMask_) + 1;  // bits left in this byte
-    const int take = needed < available ? needed : available;
-    const unsigned bits = (bitBuffer_ & ((bitMask_ << 1) - 1)) >> (available - take);
-    code = (code << take) | static_cast<int32_t>(bits);
-    needed -= take;
-    bitMask_ = available == take ? 0x80 : (1u << (available - take - 1));
+  while (bitsHeld_ < width_) {
+    int byte = GetByte();
+    if (byte < 0) return -1;
+    bitBuffer_ = (bitBuffer_ << 8) | (static_cast<unsigned>(byte) & 0xFF);
+    bitsHeld_ += 8;
   }
-  return code;
+  bitsHeld_ -= width_;
+  return static_cast<int32_t>((bitBuffer_ >> bitsHeld_) & ((1u << width_) - 1));
 }
 
 int64_t CLzwCodec::Compress() {
@@ -120,7 +122,7 @@ int64_t CLzwCodec::Compress() {
 int64_t CLzwCodec::Expand() {
   bytesProduced_ = 0;
   bitBuffer_ = 0;
-  bitMask_ = 0x80;
+  bitsHeld_ = 0;
   for (;;) {
     StartDictionary();
     const int32_t first = ReadCode();
@@ -172,9 +174,10 @@ int CLzwCodec::OutputString(int32_t code, int32_t oldCode, int leadByte) {
   if (code < 0 || depth >= kDecodeStackSize) return -1;
   decodeStack_[depth++] = static_cast<unsigned char>(code);
   const int first = code;
-  while (depth > 0) {
-    if (!Emit(decodeStack_[--depth])) return -1;
-  }
+  // The stack holds the string backwards: turn it round and deliver it whole.
+  std::reverse(decodeStack_.get(), decodeStack_.get() + depth);
+  if (!PutBytes(decodeStack_.get(), depth)) return -1;
+  bytesProduced_ += static_cast<int64_t>(depth);
   return first;
 }
 

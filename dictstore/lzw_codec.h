@@ -35,6 +35,9 @@ class CLzwCodec {
   // Delivers one output byte; false when it could not be delivered, which
   // ends the running operation with failure.
   virtual bool PutByte(int byte) = 0;
+  // Delivers a run of output bytes, as PutByte for each would; codecs that
+  // buffer their output take the run at once.
+  virtual bool PutBytes(const unsigned char* bytes, size_t count);
 
   // Compresses all input into a code stream ending with the end code.
   // Returns the number of bytes written, or -1 when output failed or the
@@ -79,6 +82,7 @@ class CLzwCodec {
 
   unsigned bitMask_ = 0x80;
   unsigned bitBuffer_ = 0;
+  int bitsHeld_ = 0;  // expansion: bits of bitBuffer_ not yet read
   int64_t bytesProduced_ = 0;
   std::atomic<bool> abort_{false};
 

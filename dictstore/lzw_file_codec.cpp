@@ -1,5 +1,7 @@
 #include "dictstore/lzw_file_codec.h"
 
+#include <cstring>
+
 
 namespace tevo {
 
@@ -61,6 +63,28 @@ bool CLzwFileCodec::PutByte(int byte) {
   if (!output_ || outputFailed_) return false;
   outputBuffer_[outputLength_++] = static_cast<unsigned char>(byte);
   if (outputLength_ == sizeof outputBuffer_) return FinishOutput();
+  return true;
+}
+
+bool CLzwFileCodec::PutBytes(const unsigned char* bytes, size_t count) {
+  if (dispatchHook_) {
+    // Once for every multiple of the interval among the counts the run's
+    // bytes are produced at, as byte-by-byte delivery would.
+    const int64_t produced = BytesProduced();
+    for (int64_t at = (produced + kDispatchInterval - 1) / kDispatchInterval * kDispatchInterval;
+         at < produced + static_cast<int64_t>(count); at += kDispatchInterval)
+      dispatchHook_();
+  }
+  if (!output_ || outputFailed_) return false;
+  while (count > 0) {
+    size_t room = sizeof outputBuffer_ - outputLength_;
+    size_t take = count < room ? count : room;
+    std::memcpy(outputBuffer_ + outputLength_, bytes, take);
+    outputLength_ += take;
+    bytes += take;
+    count -= take;
+    if (outputLength_ == sizeof outputBuffer_ && !FinishOutput()) return false;
+  }
   return true;
 }
 

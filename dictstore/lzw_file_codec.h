@@ -31,6 +31,7 @@ class CLzwFileCodec : public CLzwCodec {
 
   int GetByte() override;
   bool PutByte(int byte) override;
+  bool PutBytes(const unsigned char* bytes, size_t count) override;
   // Both write out the output buffer and close the files afterwards.
   int64_t Compress() override;
   int64_t Expand() override;

@@ -62,6 +62,8 @@ class CZpkPipe : public CLzwFileCodec, public ILineSource {
  protected:
   // Producer side, on the worker thread.
   bool PutByte(int byte) override;
+  // Byte by byte: each byte goes through the hand-over rules.
+  bool PutBytes(const unsigned char* bytes, size_t count) override { return CLzwCodec::PutBytes(bytes, count); }
   bool FinishOutput() override;
 
  private:
