@@ -41,7 +41,7 @@ TEST(CliCalc, FunctionTableRoundTrip) {
   TestDir dir;
   ASSERT_EQ(RunCli(dir, "calc --write-functions table.arc").status, 0);
   EXPECT_EQ(RunCli(dir, "calc --functions table.arc 'exp(0)'").out, "1\n");
-  WriteFile(dir.Path("bad.arc"), "not an archive");
+  WriteFileBytes(dir.Path("bad.arc"), "not an archive");
   EXPECT_EQ(RunCli(dir, "calc --functions bad.arc 1").status, 1);
 }
 

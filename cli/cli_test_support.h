@@ -36,11 +36,4 @@ inline CliResult RunCli(const TestDir& dir, const std::string& args) {
   return result;
 }
 
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  if (FILE* file = fopen(path.c_str(), "wb")) {
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-  }
-}
-
 }  // namespace tevo

@@ -14,7 +14,7 @@ std::string U(const std::string& gbk) { return GbkToUtf8(gbk); }
 class CliDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteFile(dir.Path("in.txt"), "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\n");
+    WriteFileBytes(dir.Path("in.txt"), "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\n");
     CliResult imported = RunCli(dir, "import in.txt");
     ASSERT_EQ(imported.status, 0) << imported.err;
     ASSERT_EQ(imported.out, U("追加了4个词条，现有词条4\n"));
@@ -56,18 +56,11 @@ TEST_F(CliDictionaryTest, AddExportAndIndex) {
   EXPECT_EQ(RunCli(dir, "lookup --dict 2 cl").out, "clay\n");
 
   ASSERT_EQ(RunCli(dir, "export out.txt").status, 0);
-  FILE* file = fopen(dir.Path("out.txt").c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  char buffer[256];
-  std::string bytes(buffer, fread(buffer, 1, sizeof buffer, file));
-  fclose(file);
-  EXPECT_EQ(bytes, "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\nclay;粘土\r\n");
+  EXPECT_EQ(ReadFileBytes(dir.Path("out.txt")), "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\nclay;粘土\r\n");
 
   std::remove(dir.Path("diuseeo.dcx").c_str());
   EXPECT_EQ(RunCli(dir, "index --dict diuse").status, 0);
-  FILE* index = fopen(dir.Path("diuseeo.dcx").c_str(), "rb");
-  EXPECT_NE(index, nullptr);
-  if (index) fclose(index);
+  EXPECT_NE(ReadFileBytes(dir.Path("diuseeo.dcx")), "<unopenable>");
 }
 
 TEST_F(CliDictionaryTest, UsageErrorsAndFailures) {

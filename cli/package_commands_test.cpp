@@ -6,31 +6,20 @@
 namespace tevo {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::string bytes;
-  if (FILE* file = fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-    fclose(file);
-  }
-  return bytes;
-}
-
 TEST(CliPackage, PackThenUnpackGivesTheBytesBack) {
   TestDir dir;
   std::string data;
   for (int i = 0; i < 70000; ++i) data += static_cast<char>((i * 7919) % 251);
-  WriteFile(dir.Path("data.bin"), data);
+  WriteFileBytes(dir.Path("data.bin"), data);
   ASSERT_EQ(RunCli(dir, "pack data.bin data.zpk").status, 0);
-  EXPECT_EQ(ReadFile(dir.Path("data.zpk")).substr(0, 12), "zpk file 1.0");
+  EXPECT_EQ(ReadFileBytes(dir.Path("data.zpk")).substr(0, 12), "zpk file 1.0");
   ASSERT_EQ(RunCli(dir, "unpack data.zpk back.bin").status, 0);
-  EXPECT_EQ(ReadFile(dir.Path("back.bin")), data);
+  EXPECT_EQ(ReadFileBytes(dir.Path("back.bin")), data);
 }
 
 TEST(CliPackage, DamagedOrMissingPackagesFail) {
   TestDir dir;
-  WriteFile(dir.Path("short.zpk"), "zpk file 1.0");
+  WriteFileBytes(dir.Path("short.zpk"), "zpk file 1.0");
   EXPECT_EQ(RunCli(dir, "unpack short.zpk out.bin").status, 1);
   EXPECT_EQ(RunCli(dir, "unpack missing.zpk out.bin").status, 1);
   EXPECT_EQ(RunCli(dir, "pack missing.txt out.zpk").status, 1);
@@ -39,8 +28,8 @@ TEST(CliPackage, DamagedOrMissingPackagesFail) {
 
 TEST(CliPackage, InstallExpandsAndIndexesBothDictionaries) {
   TestDir dir;
-  WriteFile(dir.Path("agr.txt"), "Pelo-Agr-Dict-Sour\r\n20\r\n10\r\n2\r\nsoil;土壤\r\nrice;水稻\r\n");
-  WriteFile(dir.Path("gen.txt"), "Pelo-Agr-Dict-Sour\n20\n10\n1\nbook;书\n");
+  WriteFileBytes(dir.Path("agr.txt"), "Pelo-Agr-Dict-Sour\r\n20\r\n10\r\n2\r\nsoil;土壤\r\nrice;水稻\r\n");
+  WriteFileBytes(dir.Path("gen.txt"), "Pelo-Agr-Dict-Sour\n20\n10\n1\nbook;书\n");
   ASSERT_EQ(RunCli(dir, "pack agr.txt diagr.zpk").status, 0);
   ASSERT_EQ(RunCli(dir, "pack gen.txt digen.zpk").status, 0);
   CliResult installed = RunCli(dir, "install");

@@ -48,7 +48,7 @@ TEST(CliUnits, SaveWritesTheMeasuresFileAndReadsItBack) {
   CMetroArrayEnhance defaults;
   EXPECT_EQ(saved, MeasuresBytes(defaults));
 
-  WriteFile(dir.Path("tevo.met"), TemperatureFile());
+  WriteFileBytes(dir.Path("tevo.met"), TemperatureFile());
   ASSERT_EQ(RunCli(dir, "units --save copy.met").status, 0);
   ASSERT_TRUE(ReadArchiveFile(dir.Path("copy.met"), saved));
   EXPECT_EQ(saved, TemperatureFile());
@@ -58,7 +58,7 @@ TEST(CliUnits, SaveWritesTheMeasuresFileAndReadsItBack) {
 
 TEST(CliUnits, ListsFormulasOfNonLinearCategories) {
   TestDir dir;
-  WriteFile(dir.Path("tevo.met"), TemperatureFile());
+  WriteFileBytes(dir.Path("tevo.met"), TemperatureFile());
   CliResult r = RunCli(dir, "units");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, U("0\t温度\tnon-linear\n\t0\t摄氏度\tx\tx\n\t1\t华氏度\t(x-32)/1.8\tx*1.8+32\n"
@@ -69,7 +69,7 @@ TEST(CliUnits, DamagedFileGivesTheMessageAndTheBuiltInCategories) {
   TestDir dir;
   std::string damaged = TemperatureFile();
   damaged.resize(damaged.size() - 3);
-  WriteFile(dir.Path("tevo.met"), damaged);
+  WriteFileBytes(dir.Path("tevo.met"), damaged);
   CliResult r = RunCli(dir, "units");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, U(kMeasuresReadErrorMessage) + "\n");
@@ -78,7 +78,7 @@ TEST(CliUnits, DamagedFileGivesTheMessageAndTheBuiltInCategories) {
 
 TEST(CliConvert, ResultLinesAsTheConverterListsThem) {
   TestDir dir;
-  WriteFile(dir.Path("temperature.met"), TemperatureFile());
+  WriteFileBytes(dir.Path("temperature.met"), TemperatureFile());
   struct Case {
     std::string args;
     int status;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dictstore/record_file.h"
-#include "platform/std_file.h"
+#include "platform/test_dir.h"
 
 namespace tevo {
 
@@ -24,20 +24,6 @@ class TextTable : public CDBF {
  private:
   std::vector<std::pair<std::string, int>> fields_;
 };
-
-inline std::string ReadFileBytes(const std::string& path) {
-  CStdioFile file;
-  if (!file.Open(path, CStdioFile::modeRead)) return "<unopenable>";
-  std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-  bytes.resize(file.Read(&bytes[0], bytes.size()));
-  return bytes;
-}
-
-inline bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-  CStdioFile file;
-  return file.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite) &&
-         file.Write(bytes.data(), bytes.size()) == bytes.size();
-}
 
 // Appends rows of text values, one per field.
 inline bool FillTable(CDBF& table, const std::vector<std::vector<std::string>>& rows) {

@@ -12,14 +12,6 @@
 namespace tevo {
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  CStdioFile file;
-  if (!file.Open(path, CStdioFile::modeRead)) return "<unopenable>";
-  std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-  bytes.resize(file.Read(&bytes[0], bytes.size()));
-  return bytes;
-}
-
 TEST(StdFile, TextModeWritesCrLfAndReadsLinesBack) {
   TestDir dir;
   std::string path = dir.Path("t.txt");
@@ -27,7 +19,7 @@ TEST(StdFile, TextModeWritesCrLfAndReadsLinesBack) {
   ASSERT_TRUE(out.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText));
   ASSERT_TRUE(out.WriteString("soil;土壤\nwater;水\n"));
   out.Close();
-  EXPECT_EQ(ReadAll(path), "soil;土壤\r\nwater;水\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "soil;土壤\r\nwater;水\r\n");
 
   CStdioFile in;
   ASSERT_TRUE(in.Open(path, CStdioFile::modeRead | CStdioFile::typeText));
