@@ -87,13 +87,7 @@ TEST(DictDb, OpeningRebuildsMissingOrStaleIndexes) {
 TEST(DictDb, DeliveredDictionariesAreScrambledByPosition) {
   TestDir dir;
   ASSERT_TRUE(MakeDictionary(dir, {{"rice", "水稻"}}, 0));
-  std::string bytes;
-  {
-    CStdioFile file;
-    ASSERT_TRUE(file.Open(dir.Path("diagr.dct"), CStdioFile::modeRead));
-    bytes.resize(static_cast<size_t>(file.GetLength()));
-    bytes.resize(file.Read(&bytes[0], bytes.size()));
-  }
+  std::string bytes = ReadFileBytes(dir.Path("diagr.dct"));
   EXPECT_EQ(bytes.find("rice"), std::string::npos);
   ASSERT_GT(bytes.size(), 0u);
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), dbf::kVersion ^ CEncrypticFile::PositionKey(0));
@@ -103,10 +97,7 @@ class ValidateImportTest : public ::testing::Test {
  protected:
   bool Validate(const std::string& text) {
     std::string path = dir.Path("import.txt");
-    CStdioFile out;
-    out.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite);
-    out.Write(text.data(), text.size());
-    out.Close();
+    WriteFileBytes(path, text);
     CStdioFile in;
     in.Open(path, CStdioFile::modeRead | CStdioFile::typeText);
     return db.ValidateImport(in, longestEnglish, longestChinese);

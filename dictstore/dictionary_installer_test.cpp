@@ -25,9 +25,7 @@ std::string Source(int entries, const std::string& marker = "Pelo-Agr-Dict-Sour"
 
 void MakePackage(const TestDir& dir, int number, const std::string& source) {
   std::string sourcePath = dir.Path("source.txt");
-  FILE* file = fopen(sourcePath.c_str(), "wb");
-  fwrite(source.data(), 1, source.size(), file);
-  fclose(file);
+  ASSERT_TRUE(WriteFileBytes(sourcePath, source));
   CLzwFileCodec codec;
   ASSERT_GE(codec.CompressFiles(sourcePath, dir.Path(std::string(Dictionary(number).baseName) + ".zpk")), 0);
   std::remove(sourcePath.c_str());

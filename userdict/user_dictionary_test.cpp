@@ -24,9 +24,7 @@ class UserDictionaryTest : public ::testing::Test {
   }
   std::string WriteText(const std::string& text) {
     std::string path = dir.Path("in.txt");
-    CStdioFile out;
-    out.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite);
-    out.Write(text.data(), text.size());
+    WriteFileBytes(path, text);
     return path;
   }
   bool Import(const std::string& text, ImportMode mode) {
@@ -164,9 +162,7 @@ TEST(UserDictionaryKill, AnImportKilledHalfWayKeepsTheEarlierEntries) {
   }
   std::string many;
   for (int i = 0; i < 200000; ++i) many += "word" + std::to_string(i) + ";词\n";
-  FILE* file = fopen(dir.Path("big.txt").c_str(), "wb");
-  fwrite(many.data(), 1, many.size(), file);
-  fclose(file);
+  ASSERT_TRUE(WriteFileBytes(dir.Path("big.txt"), many));
 
   pid_t child = fork();
   ASSERT_GE(child, 0);
