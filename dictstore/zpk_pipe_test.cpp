@@ -178,7 +178,9 @@ TEST_F(ZpkPipeTest, StopEndsARunningWorkerPromptly) {
     CZpkPipe pipe;
     Start(pipe, package);
     std::string line;
-    if (readFirst) ASSERT_TRUE(pipe.ReadLine(line, kCallerBuffer));
+    if (readFirst) {
+      ASSERT_TRUE(pipe.ReadLine(line, kCallerBuffer));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker waits for the reader now
     EXPECT_TRUE(pipe.IsRunning());
     auto begin = std::chrono::steady_clock::now();

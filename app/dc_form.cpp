@@ -1,0 +1,172 @@
+#include "app/dc_form.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/colour_value.h"
+#include "app/dialog_layout.h"
+#include "app/gbk_wx.h"
+#include "app/tevo_app.h"
+#include "dictstore/dictionary_table.h"
+#include "lookup/dictionary_messages.h"
+#include "platform/message_host.h"
+#include "resources/dialog_templates.h"
+#include "resources/string_table.h"
+
+namespace tevo {
+
+namespace {
+constexpr int kTickMilliseconds = 500;
+}
+
+CDCForm::CDCForm(wxWindow* parent, CTevoApp& app)
+    : wxPanel(parent, res::kFormDialog), app_(app), bridge_(*this, *this), timer_(this, res::kTimerId) {
+  for (CDictDB* db : {&searchDb_, &displayDb_}) {
+    db->SetDirectory(app_.programDirectory);
+    db->foldCase = true;
+  }
+  CreateControls();
+  ApplyColours();
+  BindEvents();
+}
+
+CDCForm::~CDCForm() {
+  timer_.Stop();
+  StopWorker();
+}
+
+void CDCForm::CreateControls() {
+  CreateTemplateControls(this, res::kFormTemplate);
+  queryBox_ = static_cast<wxComboBox*>(FindWindow(res::kQueryBox));
+  findButton_ = static_cast<wxButton*>(FindWindow(res::kFindButton));
+  suffixCheck_ = static_cast<wxCheckBox*>(FindWindow(res::kSuffixCheck));
+  fuzzyCheck_ = static_cast<wxCheckBox*>(FindWindow(res::kFuzzyCheck));
+  headwordList_ = static_cast<wxListBox*>(FindWindow(res::kHeadwordList));
+  statusLine_ = static_cast<wxStaticText*>(FindWindow(res::kStatusLine));
+  moreButton_ = static_cast<wxButton*>(FindWindow(res::kMoreButton));
+  headwordField_ = static_cast<wxTextCtrl*>(FindWindow(res::kHeadwordField));
+  resultPane_ = static_cast<wxTextCtrl*>(FindWindow(res::kResultPane));
+  selector_ = static_cast<wxChoice*>(FindWindow(res::kDictionarySelector));
+  moreButton_->Disable();
+}
+
+void CDCForm::BindEvents() {
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimerTick(); }, res::kTimerId);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFind(); }, res::kFindButton);
+  Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnFind(); }, res::kQueryBox);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMore(); }, res::kMoreButton);
+  Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnFuzzyClicked(); }, res::kFuzzyCheck);
+  Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSuffixClicked(); }, res::kSuffixCheck);
+  auto edited = [this](wxCommandEvent&) {
+    if (!exchanging_) OnQueryEdited();
+  };
+  Bind(wxEVT_TEXT, edited, res::kQueryBox);
+  Bind(wxEVT_COMBOBOX_CLOSEUP, edited, res::kQueryBox);
+  Bind(wxEVT_COMBOBOX, edited, res::kQueryBox);
+  Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
+    if (app_.autoShowResult) ShowTranslation();
+  }, res::kHeadwordList);
+  Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowTranslation(); }, res::kHeadwordList);
+  Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    int selected = selector_->GetSelection();
+    app_.currentDictionary = selected < 0 ? 0 : selected;
+    SwitchDictionary();
+  }, res::kDictionarySelector);
+
+  queryBox_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    focusArea = kFocusQuery;
+    if (initialised_) OnQueryEdited();
+    event.Skip();
+  });
+  headwordList_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    OnListFocus();
+    event.Skip();
+  });
+  resultPane_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    focusArea = kFocusResult;
+    event.Skip();
+  });
+  for (wxWindow* control : {static_cast<wxWindow*>(queryBox_), static_cast<wxWindow*>(headwordList_),
+                            static_cast<wxWindow*>(resultPane_)}) {
+    control->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+      focusArea = kFocusElsewhere;
+      event.Skip();
+    });
+  }
+}
+
+void CDCForm::ApplyColours() {
+  wxColour background = ColourFromValue(app_.backgroundColor);
+  wxColour blue = ColourFromValue(kBlueText);
+  SetBackgroundColour(background);
+  SetForegroundColour(blue);
+  for (wxWindow* child : GetChildren()) {
+    child->SetBackgroundColour(background);
+    child->SetForegroundColour(child == headwordField_ ? ColourFromValue(kRedText) : blue);
+  }
+  Refresh();
+}
+
+void CDCForm::ReadValues() {
+  resultText_ = FromWx(resultPane_->GetValue());
+  queryText_ = FromWx(queryBox_->GetValue());
+  selectedIndex_ = headwordList_->GetSelection();
+  statusText_ = FromWx(statusLine_->GetLabel());
+  headwordText_ = FromWx(headwordField_->GetValue());
+  suffixChecked_ = suffixCheck_->GetValue();
+  fuzzyChecked_ = fuzzyCheck_->GetValue();
+}
+
+void CDCForm::WriteValues() {
+  exchanging_ = true;
+  resultPane_->ChangeValue(ToWx(resultText_));
+  if (FromWx(queryBox_->GetValue()) != queryText_) queryBox_->ChangeValue(ToWx(queryText_));
+  if (selectedIndex_ >= 0 && selectedIndex_ < static_cast<int>(headwordList_->GetCount())) {
+    headwordList_->SetSelection(selectedIndex_);
+  } else {
+    headwordList_->SetSelection(wxNOT_FOUND);
+  }
+  statusLine_->SetLabel(ToWx(statusText_));
+  headwordField_->ChangeValue(ToWx(headwordText_));
+  suffixCheck_->SetValue(suffixChecked_);
+  fuzzyCheck_->SetValue(fuzzyChecked_);
+  exchanging_ = false;
+}
+
+void CDCForm::FillSelector() {
+  selector_->Clear();
+  for (int n = 0; n < kDictionaryCount; ++n) selector_->Append(ToWx(Dictionary(n).displayName));
+  selector_->SetSelection(app_.currentDictionary);
+}
+
+void CDCForm::InitialUpdate() {
+  SwitchDictionary();
+  FillSelector();
+  initialised_ = true;
+  timer_.Start(kTickMilliseconds);
+}
+
+void CDCForm::SwitchDictionary() {
+  if (app_.currentDictionary < 0 || app_.currentDictionary >= kDictionaryCount) app_.currentDictionary = 0;
+  // The worker must be off the search object before it is reopened.
+  StopWorker();
+  if (static_cast<int>(selector_->GetCount()) > app_.currentDictionary) {
+    selector_->SetSelection(app_.currentDictionary);
+  }
+  bool opened = searchDb_.OpenDictionary(app_.currentDictionary) &&
+                displayDb_.OpenDictionary(app_.currentDictionary);
+  if (!opened) ShowMessage(OpenFailureMessage(app_.currentDictionary));
+  OnQueryEdited();
+  OnFind();
+}
+
+// Cancelling is harmless for a prefix or suffix batch (the flag only stops
+// a scan, and the next scan clears it), and it bounds the join of a scan.
+void CDCForm::StopWorker() { worker_.Stop(searchDb_); }
+
+}  // namespace tevo

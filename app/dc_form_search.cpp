@@ -1,0 +1,149 @@
+// The lookup form's searching: starting batches on the worker, following
+// them on the timer, and the translation lookup of the selected headword.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+
+#include "app/dc_form.h"
+#include "app/gbk_wx.h"
+#include "app/tevo_app.h"
+#include "lookup/translation.h"
+#include "resources/string_table.h"
+
+namespace tevo {
+
+void CDCForm::SetFindFace(bool show, bool enable) {
+  showFace_ = show;
+  findButton_->SetLabel(ToWx(show ? res::kShowFace : res::kFindFace));
+  findButton_->Enable(enable);
+}
+
+void CDCForm::OnQueryEdited() {
+  ReadValues();
+  SetFindFace(false, !queryText_.empty());
+}
+
+void CDCForm::OnListFocus() {
+  if (FindFocus() != headwordList_) headwordList_->SetFocus();
+  focusArea = kFocusList;
+  SetFindFace(true, true);
+}
+
+void CDCForm::OnFind() {
+  if (showFace_) {
+    ShowTranslation();
+    return;
+  }
+  ReadValues();
+  wxBusyCursor wait;
+  StopWorker();
+  headwordList_->Clear();
+  bridge_.Reset();
+  searchDb_.suffixMode = suffixChecked_;
+  if (suffixChecked_) searchDb_.fuzzyMode = false;
+  searchDb_.fuzzyMode = fuzzyChecked_;
+  if (fuzzyChecked_) searchDb_.suffixMode = false;
+  worker_.StartFirst(searchDb_, queryText_, bridge_, bridge_);
+  selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
+  if (!queryText_.empty()) UpdateHistory();
+  queryBox_->Dismiss();
+}
+
+void CDCForm::UpdateHistory() {
+  history_.Record(queryText_);
+  exchanging_ = true;
+  queryBox_->Clear();
+  for (const std::string& entry : history_.Entries()) queryBox_->Insert(ToWx(entry), 0);
+  exchanging_ = false;
+  WriteValues();
+}
+
+void CDCForm::OnMore() {
+  if (searchDb_.scanRunning.load()) return;
+  worker_.StartMore(searchDb_, bridge_, bridge_);
+}
+
+void CDCForm::OnFuzzyClicked() {
+  focusArea = kFocusQuery;
+  if (initialised_) OnQueryEdited();
+  ReadValues();
+  if (suffixChecked_) {
+    suffixChecked_ = false;
+    WriteValues();
+  }
+  if (fuzzyChecked_) {
+    OnFind();
+    return;
+  }
+  StopWorker();
+  ApplySearchControls(true);
+}
+
+void CDCForm::OnSuffixClicked() {
+  focusArea = kFocusQuery;
+  if (initialised_) OnQueryEdited();
+  ReadValues();
+  if (fuzzyChecked_) {
+    fuzzyChecked_ = false;
+    WriteValues();
+  }
+  OnFind();
+}
+
+void CDCForm::OnTimerTick() {
+  if (searchDb_.scanRunning.load()) {
+    char text[64];
+    std::snprintf(text, sizeof text, res::kScanProgress, searchDb_.scanPercent.load());
+    statusText_ = text;
+    statusLine_->SetLabel(ToWx(statusText_));
+  }
+  if (!bridge_.TakeSearchDone()) return;
+  SyncHeadwordList();
+  ReadValues();
+  selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
+  statusText_ = bridge_.StatusText();
+  WriteValues();
+  if (app_.autoShowResult) ShowTranslation();
+}
+
+void CDCForm::ShowTranslation() {
+  wxBusyCursor wait;
+  ReadValues();
+  if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(headwordList_->GetCount())) return;
+  headwordText_ = FromWx(headwordList_->GetString(selectedIndex_));
+  resultText_.clear();
+  resultText_ = TranslationText(Translations(displayDb_, headwordText_, queryLanguage.load()));
+  WriteValues();
+}
+
+void CDCForm::SyncHeadwordList() {
+  std::vector<std::string> added = bridge_.ItemsFrom(headwordList_->GetCount());
+  if (added.empty()) return;
+  wxArrayString items;
+  for (const std::string& item : added) items.Add(ToWx(item));
+  headwordList_->Append(items);
+}
+
+void CDCForm::ApplySearchControls(bool enable) {
+  suffixCheck_->Enable(enable);
+  selector_->Enable(enable);
+  queryBox_->Enable(enable);
+  moreButton_->Enable(enable);
+  findButton_->Enable(enable);
+}
+
+void CDCForm::ApplyMore(bool enable) { moreButton_->Enable(enable); }
+
+void CDCForm::ApplyShowButtonOnList() {
+  headwordList_->SetFocus();
+  OnListFocus();
+}
+
+}  // namespace tevo

@@ -1,0 +1,67 @@
+#include "app/form_search_bridge.h"
+
+namespace tevo {
+
+int FormSearchBridge::Count() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return static_cast<int>(items_.size());
+}
+
+bool FormSearchBridge::HasItemBeginningWith(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const std::string& item : items_) {
+    if (BeginsWithIgnoringCase(item, text)) return true;
+  }
+  return false;
+}
+
+void FormSearchBridge::Append(const std::string& headword) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    items_.push_back(headword);
+  }
+  // One queued copy request serves every append made before it runs.
+  if (!syncPending_.exchange(true)) {
+    poster_.CallAfter([this] {
+      syncPending_.store(false);
+      form_.SyncHeadwordList();
+    });
+  }
+}
+
+void FormSearchBridge::EnableSearchControls(bool enable) {
+  poster_.CallAfter([this, enable] { form_.ApplySearchControls(enable); });
+}
+
+void FormSearchBridge::EnableMore(bool enable) {
+  poster_.CallAfter([this, enable] { form_.ApplyMore(enable); });
+}
+
+void FormSearchBridge::ShowButtonOnList() {
+  poster_.CallAfter([this] { form_.ApplyShowButtonOnList(); });
+}
+
+void FormSearchBridge::SetStatusText(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  statusText_ = text;
+}
+
+void FormSearchBridge::SetSearchDone() { searchDone_.store(true); }
+
+void FormSearchBridge::Reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  items_.clear();
+}
+
+std::vector<std::string> FormSearchBridge::ItemsFrom(size_t first) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (first >= items_.size()) return {};
+  return std::vector<std::string>(items_.begin() + first, items_.end());
+}
+
+std::string FormSearchBridge::StatusText() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return statusText_;
+}
+
+}  // namespace tevo

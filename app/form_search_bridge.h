@@ -1,0 +1,72 @@
+// What a search worker sees of the lookup form (IHeadwordList and
+// ISearchControls), built so that the worker never waits for the interface
+// thread and the interface thread can always join a worker:
+//
+// - The headword list is mirrored here. The worker reads and appends the
+//   mirror under a lock (the only hand-off of the two threads) and asks the
+//   interface thread, without waiting, to copy the new items into the
+//   visible list. The interface thread empties the mirror only while no
+//   worker runs.
+// - Enabling controls, the "more" button and the show face are handed to
+//   the interface thread in the order the worker asked for them.
+// - The status text and the done flag are plain values the form's timer
+//   reads.
+//
+// The form owns the bridge; it posts through the form's own event queue, so
+// hand-offs still queued when the form is destroyed are dropped with it.
+#pragma once
+
+#include <wx/event.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "lookup/search_form.h"
+
+namespace tevo {
+
+// The form's side of the hand-offs, always called on the interface thread.
+class ISearchFormSide {
+ public:
+  virtual ~ISearchFormSide() = default;
+  virtual void SyncHeadwordList() = 0;
+  virtual void ApplySearchControls(bool enable) = 0;
+  virtual void ApplyMore(bool enable) = 0;
+  virtual void ApplyShowButtonOnList() = 0;
+};
+
+class FormSearchBridge : public IHeadwordList, public ISearchControls {
+ public:
+  FormSearchBridge(wxEvtHandler& poster, ISearchFormSide& form) : poster_(poster), form_(form) {}
+
+  // Worker side.
+  int Count() override;
+  bool HasItemBeginningWith(const std::string& text) override;
+  void Append(const std::string& headword) override;
+  void EnableSearchControls(bool enable) override;
+  void EnableMore(bool enable) override;
+  void ShowButtonOnList() override;
+  void SetStatusText(const std::string& text) override;
+  void SetSearchDone() override;
+
+  // Interface side. Reset only while no worker runs.
+  void Reset();
+  // The mirrored items from `first` on (what the visible list still lacks).
+  std::vector<std::string> ItemsFrom(size_t first);
+  // True once after a batch ended.
+  bool TakeSearchDone() { return searchDone_.exchange(false); }
+  std::string StatusText();
+
+ private:
+  wxEvtHandler& poster_;
+  ISearchFormSide& form_;
+  std::mutex mutex_;
+  std::vector<std::string> items_;
+  std::string statusText_;
+  std::atomic<bool> syncPending_{false};
+  std::atomic<bool> searchDone_{false};
+};
+
+}  // namespace tevo

@@ -1,0 +1,197 @@
+// The fixture of the window tests: a program directory with small delivered
+// packages, a settings folder of its own, a message recorder, and the real
+// application object started and shut down as the program does it. Helpers
+// press buttons and type the way the controls' own events arrive.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/dc_form.h"
+#include "app/gbk_wx.h"
+#include "app/main_frame.h"
+#include "app/tevo_app.h"
+#include "dictstore/dictionary_table.h"
+#include "dictstore/lzw_file_codec.h"
+#include "platform/message_host.h"
+#include "platform/test_dir.h"
+#include "resources/resource_ids.h"
+
+namespace tevo {
+
+// A dictionary source text: the marker, the field widths, the count, then
+// one "english;chinese" line per entry (GBK).
+inline std::string SourceText(const std::vector<std::string>& entries) {
+  std::string text = "Pelo-Agr-Dict-Sour\r\n60\r\n40\r\n" + std::to_string(entries.size()) + "\r\n";
+  for (const std::string& entry : entries) text += entry + "\r\n";
+  return text;
+}
+
+inline void MakePackage(const TestDir& dir, int number, const std::vector<std::string>& entries) {
+  std::string sourcePath = dir.Path("source.txt");
+  std::ofstream(sourcePath, std::ios::binary) << SourceText(entries);
+  CLzwFileCodec codec;
+  ASSERT_GE(codec.CompressFiles(sourcePath, dir.Path(std::string(Dictionary(number).baseName) + ".zpk")), 0);
+  std::remove(sourcePath.c_str());
+}
+
+inline std::vector<std::string> AgricultureEntries() {
+  std::vector<std::string> entries = {
+      "soil;泥土", "soil;土壤", "Soil science;土壤学", "soil fertility;土壤肥力", "topsoil;表土",
+      "subsoil;底土", "soybean;大豆", "wheat;小麦", "apple (fruit);苹果",
+  };
+  for (int i = 0; i < 120; ++i) {
+    char line[64];
+    std::snprintf(line, sizeof line, "word%03d;词%03d", i, i);
+    entries.push_back(line);
+  }
+  return entries;
+}
+
+class GuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
+    app_.fixedProgramDirectory = dir_.path() + "/";
+    app_.skipAboutBox = true;
+    app_.installMessageHost = false;
+    app_.ResetOptions();
+  }
+
+  void TearDown() override {
+    if (frame_) Exit();
+  }
+
+  void MakeDeliveredPackages() {
+    MakePackage(dir_, 0, AgricultureEntries());
+    MakePackage(dir_, 1, {"soil;土壤(常用)", "apple;苹果", "water;水"});
+  }
+
+  void Start() {
+    app_.StartUp();
+    frame_ = app_.MainFrame();
+    form_ = frame_->Form();
+    Settle();
+  }
+
+  // Closes the main window as the user does, then runs shutdown.
+  void Exit() {
+    form_->WaitForSearchWorker();
+    frame_->Destroy();
+    Pump();
+    app_.ProcessIdle();
+    frame_ = nullptr;
+    form_ = nullptr;
+    app_.ShutDown();
+  }
+
+  void Pump() {
+    for (int i = 0; i < 4; ++i) wxYield();
+  }
+
+  // Lets the running batch end and the completion tick run.
+  void Settle() {
+    form_->WaitForSearchWorker();
+    Pump();
+    form_->OnTimerTick();
+    Pump();
+  }
+
+  bool PumpUntil(const std::function<bool()>& condition, int milliseconds = 5000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      wxYield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  template <typename T>
+  T* Control(int id) {
+    return static_cast<T*>(wxWindow::FindWindowById(id, form_));
+  }
+  wxComboBox* QueryBox() { return Control<wxComboBox>(res::kQueryBox); }
+  wxListBox* List() { return Control<wxListBox>(res::kHeadwordList); }
+  wxButton* FindButton() { return Control<wxButton>(res::kFindButton); }
+  wxButton* MoreButton() { return Control<wxButton>(res::kMoreButton); }
+
+  std::string Text(int id) {
+    wxWindow* window = wxWindow::FindWindowById(id, form_);
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) return FromWx(edit->GetValue());
+    return FromWx(window->GetLabel());
+  }
+  std::vector<std::string> Items() {
+    std::vector<std::string> items;
+    for (unsigned i = 0; i < List()->GetCount(); ++i) items.push_back(FromWx(List()->GetString(i)));
+    return items;
+  }
+  std::vector<std::string> HistoryDropDown() {
+    std::vector<std::string> items;
+    for (unsigned i = 0; i < QueryBox()->GetCount(); ++i) items.push_back(FromWx(QueryBox()->GetString(i)));
+    return items;
+  }
+
+  void Send(wxWindow* window, wxEventType type) {
+    wxCommandEvent event(type, window->GetId());
+    event.SetEventObject(window);
+    if (auto* list = dynamic_cast<wxListBox*>(window)) event.SetInt(list->GetSelection());
+    window->GetEventHandler()->ProcessEvent(event);
+  }
+
+  // Types a query and presses Enter, then waits for the batch.
+  void Search(const std::string& query) {
+    QueryBox()->SetValue(ToWx(query));
+    Send(QueryBox(), wxEVT_TEXT_ENTER);
+    Settle();
+  }
+
+  void Click(int id) {
+    wxWindow* window = wxWindow::FindWindowById(id, form_);
+    if (auto* check = dynamic_cast<wxCheckBox*>(window)) {
+      check->SetValue(!check->GetValue());
+      Send(check, wxEVT_CHECKBOX);
+    } else {
+      Send(window, wxEVT_BUTTON);
+    }
+  }
+
+  // The menu item after the frame asked every part for its state.
+  wxMenuItem* MenuItem(int id) {
+    frame_->GetMenuBar()->UpdateMenus();
+    return frame_->GetMenuBar()->FindItem(MenuIdOfCommand(id));
+  }
+
+  std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  TestDir dir_;
+  TestDir config_;
+  RecordingMessageHost host_;
+  CTevoApp& app_ = TevoApp();
+  CMainFrame* frame_ = nullptr;
+  CDCForm* form_ = nullptr;
+};
+
+}  // namespace tevo

@@ -1,0 +1,220 @@
+// The lookup form on the real windows: match modes, batches, dictionary
+// switching, cancelling a fuzzy scan, the history and the display options.
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include "app/gui_test_support.h"
+
+namespace tevo {
+namespace {
+
+TEST_F(GuiTest, SuffixFuzzyAndListAllWithMoreBatches) {
+  MakeDeliveredPackages();
+  Start();
+  Click(res::kSuffixCheck);
+  Settle();
+  Search("soil");
+  EXPECT_EQ(Items(), (std::vector<std::string>{"soil", "subsoil", "topsoil"}));
+
+  // Checking fuzzy clears suffix and searches at once.
+  Click(res::kFuzzyCheck);
+  Settle();
+  EXPECT_FALSE(Control<wxCheckBox>(res::kSuffixCheck)->GetValue());
+  EXPECT_EQ(Items(), (std::vector<std::string>{"soil", "soil fertility", "Soil science", "subsoil", "topsoil"}));
+  EXPECT_TRUE(QueryBox()->IsEnabled()) << "the controls come back after the scan";
+  Click(res::kFuzzyCheck);
+  Settle();
+
+  // "*" lists the dictionary 50 at a time; "more" adds the next 50; when the
+  // entries run out the find button becomes the show button.
+  Search("*");
+  EXPECT_EQ(List()->GetCount(), 50u);
+  EXPECT_EQ(Text(res::kStatusLine), "显示的词条数: 50");
+  ASSERT_TRUE(MoreButton()->IsEnabled());
+  Click(res::kMoreButton);
+  Settle();
+  EXPECT_EQ(List()->GetCount(), 100u);
+  EXPECT_FALSE(form_->ShowsShowFace());
+  Click(res::kMoreButton);
+  Settle();
+  EXPECT_EQ(List()->GetCount(), 128u);  // 129 entries, "soil" twice
+  EXPECT_FALSE(MoreButton()->IsEnabled());
+  EXPECT_TRUE(form_->ShowsShowFace());
+  EXPECT_EQ(FromWx(FindButton()->GetLabel()), "显 示");
+  EXPECT_TRUE(FindButton()->IsEnabled());
+  // Pressing it shows the selected headword's translations.
+  List()->SetSelection(3);
+  Click(res::kFindButton);
+  EXPECT_EQ(Text(res::kHeadwordField), FromWx(List()->GetString(3)));
+  EXPECT_EQ(List()->GetCount(), 128u) << "the show face does not search";
+}
+
+TEST_F(GuiTest, SwitchingDictionariesByMenuAndSelectorSearchesAgain) {
+  MakeDeliveredPackages();
+  Start();
+  Search("soil");
+  ASSERT_EQ(Items().size(), 3u);
+
+  frame_->RouteCommand(res::kCmdCommonDictionary);
+  Settle();
+  EXPECT_EQ(app_.currentDictionary, 1);
+  EXPECT_EQ(Control<wxChoice>(res::kDictionarySelector)->GetSelection(), 1);
+  EXPECT_EQ(Items(), std::vector<std::string>{"soil"});
+  EXPECT_EQ(Text(res::kResultPane), "土壤(常用);\r\n");
+  EXPECT_TRUE(MenuItem(res::kCmdCommonDictionary)->IsChecked());
+  EXPECT_FALSE(MenuItem(res::kCmdGeneralDictionary)->IsChecked());
+
+  auto* selector = Control<wxChoice>(res::kDictionarySelector);
+  EXPECT_EQ(FromWx(selector->GetString(0)), "普通农业学");
+  selector->SetSelection(0);
+  Send(selector, wxEVT_CHOICE);
+  Settle();
+  EXPECT_EQ(app_.currentDictionary, 0);
+  EXPECT_EQ(Items().size(), 3u);
+
+  // The user dictionary does not exist yet: its message, then an empty list.
+  frame_->RouteCommand(res::kCmdUserDictionary);
+  Settle();
+  ASSERT_EQ(host_.Messages().size(), 1u);
+  EXPECT_EQ(host_.Messages()[0], "《自定义》词库初始化错误, 您可以通过“工具”菜单来定制自已的词库。");
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(Text(res::kStatusLine), "显示的词条数: 0");
+}
+
+TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {
+  MakePackage(dir_, 0, AgricultureEntries());
+  std::vector<std::string> many;
+  for (int i = 0; i < 60000; ++i) many.push_back("term" + std::to_string(i) + ";术语");
+  MakePackage(dir_, 1, many);
+  Start();
+  frame_->RouteCommand(res::kCmdCommonDictionary);
+  Settle();
+  QueryBox()->SetValue("nothing like this");
+  Click(res::kFuzzyCheck);
+  // Catch the scan under way (without handling events, so the worker's
+  // hand-offs wait in the queue).
+  CDictDB& db = form_->SearchDb();
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!db.scanRunning.load() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  ASSERT_TRUE(db.scanRunning.load());
+  // Every way to start a second worker on the search object is closed.
+  EXPECT_FALSE(MenuItem(res::kCmdGeneralDictionary)->IsEnabled());
+  EXPECT_FALSE(MenuItem(res::kCmdMaintainUserDictionary)->IsEnabled());
+  Click(res::kMoreButton);  // ignored while the scan runs
+
+  Click(res::kFuzzyCheck);
+  EXPECT_FALSE(db.scanRunning.load());
+  EXPECT_LT(db.scanPercent.load(), 99) << "the scan stopped early";
+  Settle();
+  EXPECT_TRUE(QueryBox()->IsEnabled());
+  EXPECT_TRUE(FindButton()->IsEnabled());
+  EXPECT_TRUE(MoreButton()->IsEnabled());
+  EXPECT_TRUE(Control<wxCheckBox>(res::kSuffixCheck)->IsEnabled());
+  EXPECT_TRUE(Control<wxChoice>(res::kDictionarySelector)->IsEnabled());
+  EXPECT_TRUE(MenuItem(res::kCmdGeneralDictionary)->IsEnabled());
+  EXPECT_TRUE(Items().empty());
+  EXPECT_EQ(form_->History().Entries().size(), 1u) << "unchecking starts no new search";
+}
+
+TEST_F(GuiTest, HistoryKeepsTwentyNineQueriesOldestAtTheTop) {
+  MakeDeliveredPackages();
+  Start();
+  for (int i = 0; i < 31; ++i) Search("q" + std::to_string(i));
+  Search("q5");
+  Search("q5");
+  std::vector<std::string> dropDown = HistoryDropDown();
+  ASSERT_EQ(dropDown.size(), 29u);
+  EXPECT_EQ(dropDown.front(), "q2");  // q0 and q1 dropped; q5 moved to the newest place
+  EXPECT_EQ(dropDown[28], "q5");
+  EXPECT_EQ(dropDown[27], "q30");
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "q5");
+  EXPECT_TRUE(MenuItem(res::kCmdClearHistory)->IsEnabled());
+
+  frame_->RouteCommand(res::kCmdClearHistory);
+  EXPECT_EQ(QueryBox()->GetCount(), 0u);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "");
+  EXPECT_FALSE(MenuItem(res::kCmdClearHistory)->IsEnabled());
+  EXPECT_FALSE(FindButton()->IsEnabled());
+}
+
+TEST_F(GuiTest, WithAutomaticDisplayOffOnlyADoubleClickShowsTranslations) {
+  MakeDeliveredPackages();
+  Start();
+  frame_->RouteCommand(res::kCmdAutoShowResult);
+  Search("so");
+  ASSERT_EQ(Items(), (std::vector<std::string>{"soil", "soil fertility", "Soil science", "soybean"}));
+  EXPECT_EQ(List()->GetSelection(), 0);
+  EXPECT_EQ(Text(res::kResultPane), "");
+  List()->SetSelection(3);
+  Send(List(), wxEVT_LISTBOX);
+  EXPECT_EQ(Text(res::kResultPane), "");
+  Send(List(), wxEVT_LISTBOX_DCLICK);
+  EXPECT_EQ(Text(res::kHeadwordField), "soybean");
+  EXPECT_EQ(Text(res::kResultPane), "大豆;\r\n");
+
+  // With it on again, a selection shows at once.
+  frame_->RouteCommand(res::kCmdAutoShowResult);
+  List()->SetSelection(1);
+  Send(List(), wxEVT_LISTBOX);
+  EXPECT_EQ(Text(res::kResultPane), "土壤肥力;\r\n");
+}
+
+TEST_F(GuiTest, NormalisedQueriesFindBracketedHeadwords) {
+  MakeDeliveredPackages();
+  Start();
+  for (const char* query : {"  APPLE fr ", "ap-ple"}) {
+    Search(query);
+    EXPECT_EQ(Items(), std::vector<std::string>{"apple (fruit)"}) << query;
+  }
+  Search("applefr");
+  EXPECT_TRUE(Items().empty());
+}
+
+}  // namespace
+}  // namespace tevo
+
+namespace tevo {
+namespace {
+
+std::string ClipboardText() {
+  std::string text;
+  if (wxTheClipboard->Open()) {
+    wxTextDataObject data;
+    if (wxTheClipboard->GetData(data)) text = FromWx(data.GetText());
+    wxTheClipboard->Close();
+  }
+  return text;
+}
+
+TEST_F(GuiTest, CopyAndPasteFollowTheFocusArea) {
+  MakeDeliveredPackages();
+  Start();
+  Search("wheat");
+  QueryBox()->SelectAll();
+  form_->focusArea = CDCForm::kFocusList;
+  if (wxTheClipboard->Open()) {
+    wxTheClipboard->SetData(new wxTextDataObject("before"));
+    wxTheClipboard->Close();
+  }
+  frame_->RouteCommand(res::kCmdCopy);
+  EXPECT_EQ(ClipboardText(), "before") << "copy with the focus in the list does nothing";
+  form_->focusArea = CDCForm::kFocusResult;
+  Control<wxTextCtrl>(res::kResultPane)->SelectAll();
+  frame_->RouteCommand(res::kCmdCopy);
+  EXPECT_EQ(ClipboardText(), "小麦;\r\n") << "the result pane's selection";
+  form_->focusArea = CDCForm::kFocusQuery;
+  QueryBox()->SelectAll();
+  frame_->RouteCommand(res::kCmdCopy);
+  EXPECT_EQ(ClipboardText(), "wheat");
+
+  QueryBox()->ChangeValue("");
+  form_->focusArea = CDCForm::kFocusResult;
+  frame_->RouteCommand(res::kCmdPaste);  // pastes only into the query box
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "");
+  form_->focusArea = CDCForm::kFocusQuery;
+  frame_->RouteCommand(res::kCmdPaste);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "wheat");
+}
+
+}  // namespace
+}  // namespace tevo

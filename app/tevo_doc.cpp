@@ -1,0 +1,51 @@
+#include "app/tevo_doc.h"
+
+#include <wx/filedlg.h>
+
+#include <fstream>
+
+#include "app/about_box.h"
+#include "app/dc_form.h"
+#include "app/gbk_wx.h"
+#include "resources/resource_ids.h"
+#include "resources/string_table.h"
+
+namespace tevo {
+
+bool CTevoDoc::OnCommand(int id) {
+  switch (id) {
+    case res::kCmdAbout: {
+      CAboutBox about(frame_);
+      about.DoModal();
+      return true;
+    }
+    case res::kCmdNewDocument:
+      form_->InitialUpdate();
+      return true;
+    case res::kCmdOpenDocument:
+      OpenDocument();
+      return true;
+    case res::kCmdSaveDocument:
+      SaveDocument();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CTevoDoc::OpenDocument() {
+  wxFileDialog dialog(frame_, wxString(), wxString(), wxString(), ToWx(res::kAllFilesFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  // The document holds nothing: the file is not read.
+  form_->InitialUpdate();
+}
+
+void CTevoDoc::SaveDocument() {
+  wxFileDialog dialog(frame_, wxString(), wxString(), wxString(), ToWx(res::kAllFilesFilter),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  std::ofstream empty(dialog.GetPath().fn_str(), std::ios::binary | std::ios::trunc);
+}
+
+}  // namespace tevo

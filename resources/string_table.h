@@ -1,0 +1,30 @@
+// Fixed texts of the windowed program (GBK narrow literals).
+#pragma once
+
+namespace tevo::res {
+
+// Caption of every message box.
+inline constexpr char kApplicationTitle[] = "Tevo";
+// Caption of the main window.
+inline constexpr char kMainCaption[] = "Mirusa";
+// The document strings of resource 2, separated by line breaks.
+inline constexpr char kDocumentStrings[] = "Tevo\nTevo\nTevo Document\n\n\nTevo.Document\nTevo Document";
+
+inline constexpr char kFindFace[] = "查 找";
+inline constexpr char kShowFace[] = "显 示";
+inline constexpr char kScanProgress[] = "已搜索%d%%...";
+inline constexpr char kAllFilesFilter[] = "All Files (*.*)|*";
+
+inline constexpr char kAboutBoxText[] =
+    "Mirusa 农业英汉-汉英词典\r\n"
+    "Tevo 1.0\r\n"
+    "\r\n"
+    "收录普通农业学与常用词汇两部词典, 并可建立自定义词库。"
+    "输入英文或中文词语, 按回车键查找; 可选词尾查询或模糊查询。\r\n"
+    "\r\n"
+    "An English-Chinese / Chinese-English dictionary of agricultural terms.";
+
+inline constexpr char kNotAvailableYet[] = "此功能尚未提供。 (not available yet)";
+inline constexpr char kHelpMissing[] = "找不到帮助文件: %s";
+
+}  // namespace tevo::res
