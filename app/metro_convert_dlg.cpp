@@ -1,0 +1,192 @@
+#include "app/metro_convert_dlg.h"
+
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+#include "app/gbk_wx.h"
+#include "app/unit_maintenance_category.h"
+#include "units/metro_array_enhance.h"
+
+namespace tevo {
+
+CMetroConvertDlg::CMetroConvertDlg(wxWindow* parent, CMetroArrayEnhance* list)
+    : wxDialog(parent, res::kConverterDialog, ToWx(res::kConverterTemplate.caption)), categories_(list) {
+  BuildConverterDialog(this, res::kConverterTemplate);
+  value_ = static_cast<wxTextCtrl*>(FindWindow(res::kConvertValueEdit));
+  unitChoice_ = static_cast<wxChoice*>(FindWindow(res::kConvertUnitChoice));
+  categoryChoice_ = static_cast<wxChoice*>(FindWindow(res::kConvertCategoryChoice));
+  resultEdit_ = static_cast<wxTextCtrl*>(FindWindow(res::kConvertResultEdit));
+  resultList_ = static_cast<wxListBox*>(FindWindow(res::kConvertResultList));
+  value_->ChangeValue(ToWx(res::kInitialConvertValue));
+
+  Bind(
+      wxEVT_CHOICE, [this](wxCommandEvent&) { OnCategoryChanged(); }, res::kConvertCategoryChoice);
+  Bind(
+      wxEVT_CHOICE, [this](wxCommandEvent&) { OnConvert(); }, res::kConvertUnitChoice);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnConvert(); }, res::kConvertButton);
+  Bind(
+      wxEVT_LISTBOX, [this](wxCommandEvent&) { OnResultSelected(); }, res::kConvertResultList);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); }, res::kConvertCopyButton);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMaintain(); }, res::kMaintainButton);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnCloseButton(); }, res::kCancelButton);
+  SetEscapeId(res::kCancelButton);
+  // The close box hides the window too; only the program's end destroys it.
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    if (event.CanVeto()) {
+      event.Veto();
+      OnCloseButton();
+    } else {
+      event.Skip();
+    }
+  });
+  if (categories_ != nullptr) {
+    FillCategories();
+    FillUnits();
+  }
+  CentreOnParent();
+}
+
+void CMetroConvertDlg::SetData(CMetroArrayEnhance* list) {
+  categories_ = list;
+  categoryIndex_ = 0;
+  unitIndex_ = 0;
+  FillCategories();
+  FillUnits();
+  OnConvert();
+}
+
+void CMetroConvertDlg::ToggleVisible() {
+  visible_ = visible_ ? 0 : 1;
+  Show(visible_ != 0);
+  if (visible_) Raise();
+}
+
+void CMetroConvertDlg::OnCloseButton() {
+  Hide();
+  visible_ = 0;
+  if (onHidden) onHidden();
+}
+
+CMetroClassEnhance* CMetroConvertDlg::CurrentCategory() const {
+  return categories_ != nullptr ? categories_->GetAt(categoryIndex_) : nullptr;
+}
+
+void CMetroConvertDlg::FillCategories() {
+  categoryChoice_->Clear();
+  if (categories_ == nullptr) return;
+  for (int i = 0; i < categories_->GetCategoryCount(); ++i) {
+    const CMetroClassEnhance* category = categories_->GetAt(i);
+    categoryChoice_->Append(ToWx(category != nullptr ? category->GetName() : std::string()));
+  }
+  if (categoryIndex_ >= 0 && categoryIndex_ < static_cast<int>(categoryChoice_->GetCount())) {
+    categoryChoice_->SetSelection(categoryIndex_);
+  }
+}
+
+// The unit index stays when the category has that many units; otherwise
+// the last unit is selected.
+void CMetroConvertDlg::FillUnits() {
+  unitChoice_->Clear();
+  const CMetroClassEnhance* category = CurrentCategory();
+  if (category == nullptr || category->GetUnitCount() == 0) return;
+  for (int i = 0; i < category->GetUnitCount(); ++i) unitChoice_->Append(ToWx(category->GetUnitName(i)));
+  if (unitIndex_ >= category->GetUnitCount()) unitIndex_ = category->GetUnitCount() - 1;
+  if (unitIndex_ < 0) unitIndex_ = 0;
+  unitChoice_->SetSelection(unitIndex_);
+}
+
+void CMetroConvertDlg::OnConvert() {
+  std::string valueText = FromWx(value_->GetValue());
+  categoryIndex_ = categoryChoice_->GetSelection();
+  unitIndex_ = unitChoice_->GetSelection();
+  const CMetroClassEnhance* category = CurrentCategory();
+  CStringArray results;
+  // Whatever lines the conversion produced are shown, also after a failure
+  // (the calculator has shown its message).
+  if (category != nullptr) category->Convert(unitIndex_, valueText, results);
+  std::vector<std::string> lines;
+  for (int i = 0; i < results.GetSize(); ++i) lines.push_back(results.GetAt(i));
+  ShowResults(lines, category != nullptr ? category->GetUnitCount() : 0);
+}
+
+void CMetroConvertDlg::ShowResults(const std::vector<std::string>& lines, int unitCount) {
+  resultList_->Clear();
+  for (const std::string& line : lines) resultList_->Append(ToWx(line));
+  if (resultIndex_ >= unitCount) resultIndex_ = unitCount - 1;
+  if (resultIndex_ < 0) resultIndex_ = 0;  // no category: keep the first row for the next one
+  SelectResult(resultIndex_);
+}
+
+// Selects a line and shows it in the field above the list, as a combo box
+// does; an index without a line clears both.
+void CMetroConvertDlg::SelectResult(int index) {
+  if (index >= 0 && index < static_cast<int>(resultList_->GetCount())) {
+    resultList_->SetSelection(index);
+    resultEdit_->ChangeValue(resultList_->GetString(index));
+  } else {
+    resultList_->SetSelection(wxNOT_FOUND);
+    resultEdit_->ChangeValue(wxString());
+  }
+}
+
+void CMetroConvertDlg::OnCategoryChanged() {
+  categoryIndex_ = categoryChoice_->GetSelection();
+  FillUnits();
+  OnConvert();
+}
+
+void CMetroConvertDlg::OnResultSelected() {
+  int selection = resultList_->GetSelection();
+  resultIndex_ = selection >= 0 ? selection : 0;
+  if (selection >= 0) resultEdit_->ChangeValue(resultList_->GetString(selection));
+}
+
+// Copies the text of the result field: the selected line, or what the user
+// typed over it.
+void CMetroConvertDlg::OnCopy() {
+  resultEdit_->SetFocus();
+  resultEdit_->SelectAll();
+  wxString text = resultEdit_->GetValue();
+  if (text.empty() || !wxTheClipboard->Open()) return;
+  wxTheClipboard->SetData(new wxTextDataObject(text));
+  wxTheClipboard->Close();
+}
+
+void CMetroConvertDlg::OnMaintain() {
+  if (categories_ == nullptr) return;
+  {
+    CMetroClassDlg maintenance(this, *categories_, runModal);
+    runModal(maintenance);
+  }
+  categoryIndex_ = 0;
+  unitIndex_ = 0;
+  FillCategories();
+  FillUnits();
+  OnConvert();
+}
+
+bool CMetroConvertDlg::SaveScreenshot(const std::string& path) {
+  if (!visible_) ToggleVisible();
+  Update();
+  for (int i = 0; i < 4; ++i) wxYield();
+  wxRect area = GetScreenRect();
+  wxBitmap picture(area.width, area.height);
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(picture);
+    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+  }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  return picture.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+}
+
+}  // namespace tevo
