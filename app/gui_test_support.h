@@ -33,6 +33,8 @@
 #include "platform/message_host.h"
 #include "platform/test_dir.h"
 #include "resources/resource_ids.h"
+#include "units/measures_file.h"
+#include "units/metro_array_enhance.h"
 
 namespace tevo {
 
@@ -73,6 +75,9 @@ class GuiTest : public ::testing::Test {
     app_.skipAboutBox = true;
     app_.installMessageHost = false;
     app_.ResetOptions();
+    // The measures file delivered beside the program.
+    CMetroArrayEnhance defaults;
+    WriteFileBytes(dir_.Path("tevo.met"), MeasuresBytes(defaults));
   }
 
   void TearDown() override {

@@ -74,6 +74,7 @@ bool CTevoApp::StartUp() {
   SizeMainWindow();
   frame_->SetTitle(ToWx(res::kMainCaption));
   frame_->Show();
+  converter_.StartUp(frame_, programDirectory);
   return true;
 }
 
@@ -112,6 +113,7 @@ void CTevoApp::SizeMainWindow() {
 void CTevoApp::ShutDown() {
   ProgramOptions options{backgroundColor, currentDictionary, autoShowResult};
   WriteOptions(SettingsPath(), options);
+  converter_.ShutDown(programDirectory);
 }
 
 void CTevoApp::ResetOptions() {
@@ -134,8 +136,7 @@ bool CTevoApp::OnCommand(int id) {
       autoShowResult = !autoShowResult;
       return true;
     case res::kCmdConverter:
-      // NOT YET BUILT: the unit converter window comes with the converter work.
-      ShowMessage(res::kNotAvailableYet);
+      converter_.Toggle();
       return true;
     case res::kCmdExit:
       if (frame_) frame_->Close();
@@ -157,7 +158,7 @@ bool CTevoApp::OnUpdateCommand(int id, wxUpdateUIEvent& event) {
       return true;
     case res::kCmdConverter:
       event.Enable(true);
-      event.Check(false);
+      event.Check(converter_.IsShown());
       return true;
     default:
       return false;

@@ -1,7 +1,8 @@
 // CTevoApp: the application object. Owns the process-wide values every
 // part reads (program directory and the three options), runs start-up
-// (the settings, the first-run expansion, the main window, the about box)
-// and shutdown (writing the options), and answers its own commands.
+// (the settings, the first-run expansion, the main window, the about box,
+// the unit converter) and shutdown (writing the options, offering to save
+// the units), and answers its own commands.
 //
 // Tests and the screenshot script drive the same object: they may fix the
 // program directory and skip the start-up about box before StartUp();
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "app/command_target.h"
+#include "app/converter_host.h"
 #include "app/help_viewer.h"
 #include "app/wx_message_host.h"
 
@@ -51,6 +53,7 @@ class CTevoApp : public wxApp, public ICommandTarget {
   bool OnUpdateCommand(int id, wxUpdateUIEvent& event) override;
 
   CMainFrame* MainFrame() { return frame_; }
+  ConverterHost& Converter() { return converter_; }
 
   // Process-wide values.
   std::string programDirectory;
@@ -70,6 +73,8 @@ class CTevoApp : public wxApp, public ICommandTarget {
   void SizeMainWindow();
 
   CMainFrame* frame_ = nullptr;
+  // The unit converter: its calculator lives as long as the application.
+  ConverterHost converter_;
   WxMessageHost messageHost_;
   bool hostInstalled_ = false;
   wxWeakRef<HelpViewer> help_;

@@ -24,7 +24,6 @@ inline constexpr char kAboutBoxText[] =
     "\r\n"
     "An English-Chinese / Chinese-English dictionary of agricultural terms.";
 
-inline constexpr char kNotAvailableYet[] = "此功能尚未提供。 (not available yet)";
 inline constexpr char kHelpMissing[] = "找不到帮助文件: %s";
 
 }  // namespace tevo::res
