@@ -2,9 +2,6 @@
 
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
@@ -172,21 +169,6 @@ void CMetroConvertDlg::OnMaintain() {
   FillCategories();
   FillUnits();
   OnConvert();
-}
-
-bool CMetroConvertDlg::SaveScreenshot(const std::string& path) {
-  if (!visible_) ToggleVisible();
-  Update();
-  for (int i = 0; i < 4; ++i) wxYield();
-  wxRect area = GetScreenRect();
-  wxBitmap picture(area.width, area.height);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-  }
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  return picture.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace tevo

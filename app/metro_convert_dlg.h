@@ -61,9 +61,6 @@ class CMetroConvertDlg : public wxDialog {
   void OnMaintain();
   void OnCloseButton();
 
-  // Shows the window (as the show command does) and saves a picture of it as PNG; false when the
-  // picture cannot be written. For screenshots of the program.
-  bool SaveScreenshot(const std::string& path);
 
  private:
   CMetroClassEnhance* CurrentCategory() const;
