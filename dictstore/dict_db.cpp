@@ -55,6 +55,9 @@ void CDictDB::NormalizeText(char* text) {
   if (reverseText) std::reverse(text, out);
 }
 
+// Each side's keys are read and normalised once: the byte-reversed index
+// takes the same keys turned round, which is what normalising with
+// reverseText gives, since the reversal is normalisation's last step.
 bool CDictDB::BuildIndexes() {
   std::string base;
   if (!GetTableName(base)) return false;
@@ -64,10 +67,15 @@ bool CDictDB::BuildIndexes() {
   bool savedFoldCase = foldCase;
   foldCase = true;
   bool ok = true;
-  for (const char* suffix : kIndexSuffixes) {
-    reverseText = suffix[1] == 'r';
-    int field = suffix[0] == 'e' ? 0 : 1;
-    ok = BuildIndex(base + suffix, field) && ok;
+  for (int field = 0; field < 2; ++field) {
+    const std::string side = field == 0 ? "e" : "c";
+    reverseText = false;
+    bool held = HoldSortCache(field);
+    ok = BuildIndex(base + side + "o", field) && ok;
+    reverseText = true;
+    if (held) ReverseSortCache();
+    ok = BuildIndex(base + side + "r", field) && ok;
+    FreeSortCache();
   }
   reverseText = savedReverse;
   foldCase = savedFoldCase;

@@ -140,3 +140,30 @@ TEST_F(ValidateImportTest, LongLineIsReadAsSeveralLines) {
 
 }  // namespace
 }  // namespace tevo
+
+namespace tevo {
+namespace {
+
+// Building the four indexes from one read of each side gives exactly the
+// files that building each index on its own gives.
+TEST(DictDb, BuildIndexesMatchesIndexesBuiltOneByOne) {
+  Entries entries;
+  const char* english[] = {"Soil", "(soil)", "top-soil", "  rice ", "Rice", "[x]y", "a", "ab", "AB-C", "zz"};
+  const char* chinese[] = {"土壤", "土", "表土", "水稻", "稻(米)", "乙", "甲", "甲乙", "丙-丁", "[戊]"};
+  for (int i = 0; i < 300; ++i) entries.push_back({english[i % 10] + std::to_string(i % 7), chinese[(i * 3) % 10]});
+  DictFixture f(entries);
+  ASSERT_TRUE(f.opened);
+  ASSERT_TRUE(f.db.BuildIndexes());
+  std::vector<std::string> together;
+  for (const char* suffix : kIndexSuffixes) together.push_back(ReadFileBytes(f.db.IndexFilePath(std::string("diuse") + suffix)));
+
+  for (int i = 0; i < 4; ++i) {
+    const std::string suffix = kIndexSuffixes[i];
+    f.db.reverseText = suffix[1] == 'r';
+    ASSERT_TRUE(f.db.BuildIndex("diuse" + suffix, suffix[0] == 'e' ? 0 : 1));
+    EXPECT_EQ(ReadFileBytes(f.db.IndexFilePath("diuse" + suffix)), together[i]) << suffix;
+  }
+}
+
+}  // namespace
+}  // namespace tevo

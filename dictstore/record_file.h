@@ -87,6 +87,14 @@ class CDBF : public CEncrypticFile {
 
   // Writes the index file `name` sorted by `field`. Leaves no index open.
   bool BuildIndex(const std::string& name, int field);
+  // Keeps the normalised keys of `field` in the sort cache until
+  // FreeSortCache, so that several indexes over one field read the table
+  // once (while it is held, reads of that field give the cached keys).
+  bool HoldSortCache(int field);
+  // Reverses the bytes of every cached key: the keys of the byte-reversed
+  // index, for a normalisation whose reversal is its last step.
+  void ReverseSortCache();
+  void FreeSortCache();
   // Opens an index; true only when it belongs to the table as it is now.
   // A null name only closes the open index (false).
   bool OpenIndex(const char* name);

@@ -1,5 +1,6 @@
 // CDBF: building, opening and closing index files.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -102,13 +103,34 @@ bool CDBF::BuildIndex(const std::string& name, int field) {
     filledHere = true;
   }
   ok = ok && SortAndWriteIndex(field);
-  if (filledHere) {
-    cache_.Free();
-    cacheActive_ = false;
-    cachedField_ = -1;
-  }
+  if (filledHere) FreeSortCache();
   indexFile_.Close();
   return ok;
+}
+
+bool CDBF::HoldSortCache(int field) {
+  if (!IsOpen() || !ValidField(field)) return false;
+  FreeSortCache();
+  if (FillSortCache(field)) return true;
+  FreeSortCache();
+  return false;
+}
+
+void CDBF::ReverseSortCache() {
+  if (!cacheActive_) return;
+  char key[dbf::kMaxFieldWidth + 1];
+  for (int32_t r = 0; r < cachedCount_; ++r) {
+    cache_.Get(r, key);
+    key[cache_.GetSlotWidth() - 1] = '\0';
+    std::reverse(key, key + std::strlen(key));
+    cache_.Put(r, key);
+  }
+}
+
+void CDBF::FreeSortCache() {
+  cache_.Free();
+  cacheActive_ = false;
+  cachedField_ = -1;
 }
 
 bool CDBF::OpenIndex(const char* name) {
