@@ -99,7 +99,7 @@ TEST_F(GuiTest, InitialisationDialogClosesOnlyWhenDone) {
     return dialog.IsDone();
   }));
   EXPECT_FALSE(dialog.IsShown());
-  EXPECT_TRUE(Exists(dir_.Path("diagr.dct")));
+  EXPECT_FALSE(Exists(dir_.Path("diagr.dct"))) << "no half dictionary is kept";
   EXPECT_TRUE(Exists(dir_.Path("digen.dct"))) << "the next dictionary is expanded after an abort";
 }
 

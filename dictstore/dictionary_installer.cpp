@@ -88,7 +88,8 @@ bool CDictionaryInstaller::Expand(int number) {
   const DictionaryInfo& info = Dictionary(number);
   running_ = true;
   progress_ = 0;
-  std::string packagePath = JoinPath(directory_, std::string(info.baseName) + kPackageExtension);
+  packagePath_ = JoinPath(directory_, std::string(info.baseName) + kPackageExtension);
+  const std::string& packagePath = packagePath_;
   pipe_->Reset();
   if (!pipe_->OpenPackage(packagePath)) {
     ShowMessage(Format(kPackageMissing, packagePath));
@@ -130,19 +131,25 @@ bool CDictionaryInstaller::ReadSourceHeader(const std::string& packagePath) {
 }
 
 // The table is filled under a partial name and takes the dictionary's name
-// only once its import has ended (also by abort) and its count is written:
-// a run killed in the middle leaves no data file behind, so the next start
-// expands the dictionary again instead of finding it half full.
+// only when its whole package was imported: a run killed in the middle, an
+// abort, a damaged package or a full disk leave no data file behind that a
+// later start would take for a complete dictionary; the next start expands
+// it again.
 void CDictionaryInstaller::FinishExpansion() {
   dictionary_->JoinImportThread();
   int number = nextToExamine_;
   const std::string partialPath = dictionary_->DataFilePath(PartialName(number));
-  bool ok = !dictionary_->ImportFailed() && dictionary_->FlushHeader();
+  const bool aborted = pipe_->IsAborted();
+  const bool damaged = !aborted && pipe_->ExpandResult() < 0;
+  bool written = !dictionary_->ImportFailed() && dictionary_->FlushHeader();
   dictionary_->Close();
-  ok = ok && std::rename(partialPath.c_str(), DataFilePath(number).c_str()) == 0;
+  bool ok = !aborted && !damaged && written && std::rename(partialPath.c_str(), DataFilePath(number).c_str()) == 0;
   if (!ok) {
     std::remove(partialPath.c_str());
-    ShowMessage(Format(kWriteFailed, Dictionary(number).displayName));
+    if (damaged)
+      ShowMessage(Format(kPackageDamaged, packagePath_));
+    else if (!aborted)
+      ShowMessage(Format(kWriteFailed, Dictionary(number).displayName));
     ++nextToExamine_;
   } else if (dictionary_->OpenTable(Dictionary(number).baseName)) {
     dictionary_->BuildIndexes();

@@ -4,8 +4,10 @@
 // button calls OnAbort(). Each missing data file is expanded from its
 // package through a CZpkPipe into a new scrambled table by the
 // dictionary's import thread, one dictionary after the other; the table
-// takes the dictionary's name and its four indexes are built when its
-// import is done, so it can be searched at once.
+// takes the dictionary's name and its four indexes are built only when the
+// whole package was imported, so it can be searched at once. An aborted,
+// damaged or failed expansion leaves no data file, so the next start
+// expands that dictionary again.
 //
 // All calls come from one (the interface) thread; the only values shared
 // with the worker and import threads are the pipe's and dictionary's
@@ -62,6 +64,7 @@ class CDictionaryInstaller {
   std::unique_ptr<CDictDB> dictionary_;
   std::unique_ptr<CZpkPipe> pipe_;
   std::string messageText_;
+  std::string packagePath_;  // of the dictionary being expanded
   bool done_ = false;
   int nextToExamine_ = 0;
   bool running_ = false;

@@ -94,7 +94,7 @@ TEST(DictionaryInstaller, MissingAndDamagedPackagesAreReportedAndSkipped) {
   EXPECT_TRUE(CDictionaryInstaller::AnyDeliveredDictionaryMissing(dir.path()));
 }
 
-TEST(DictionaryInstaller, AbortKeepsWhatWasImportedAndGoesOnWithTheNext) {
+TEST(DictionaryInstaller, AbortLeavesNoHalfDictionaryAndGoesOnWithTheNext) {
   TestDir dir;
   RecordingMessageHost host;
   MakePackage(dir, 0, Source(200000));
@@ -109,10 +109,10 @@ TEST(DictionaryInstaller, AbortKeepsWhatWasImportedAndGoesOnWithTheNext) {
   EXPECT_FALSE(installer.OnAbort());  // stays open while the expansion winds down
   EXPECT_EQ(host.Questions().back(), "你确实要中断此操作吗?");
   RunToEnd(installer);
-  int32_t partial = EntryCount(dir, 0);
-  EXPECT_GE(partial, 0);
-  EXPECT_LT(partial, 200000);
+  EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
+  EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr-partial.dct")));
   EXPECT_EQ(EntryCount(dir, 1), 10);
+  EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST(DictionaryInstaller, AbortWithNothingRunningFinishes) {
@@ -170,6 +170,28 @@ TEST(DictionaryInstaller, AnExpansionKilledHalfWayIsRedoneWhole) {
   CDictionaryInstaller again(dir.path());
   RunToEnd(again);
   EXPECT_EQ(EntryCount(dir, 0), 100000);
+  EXPECT_EQ(EntryCount(dir, 1), 3);
+}
+
+}  // namespace
+}  // namespace tevo
+
+namespace tevo {
+namespace {
+
+// A package whose code stream breaks off gives the text decoded so far;
+// that is no dictionary to keep.
+TEST(DictionaryInstaller, ATruncatedPackageIsReportedAndLeavesNoDataFile) {
+  TestDir dir;
+  RecordingMessageHost host;
+  MakePackage(dir, 0, Source(5000));
+  MakePackage(dir, 1, Source(3));
+  std::string package = ReadFileBytes(dir.Path("diagr.zpk"));
+  ASSERT_TRUE(WriteFileBytes(dir.Path("diagr.zpk"), package.substr(0, package.size() / 2)));
+  CDictionaryInstaller installer(dir.path());
+  RunToEnd(installer);
+  EXPECT_EQ(host.Messages(), std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk")});
+  EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
   EXPECT_EQ(EntryCount(dir, 1), 3);
 }
 
