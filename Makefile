@@ -39,8 +39,10 @@ run: build
 bench:
 	@scripts/install-deps bench
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DTEVO_SANITIZE=$(SANITIZE) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tevo-cli bench_build_index
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tevo-cli bench_build_index bench_lookup bench_calc
 	@$(BUILD_DIR)/bench/bench_build_index
+	@$(BUILD_DIR)/bench/bench_lookup
+	@$(BUILD_DIR)/bench/bench_calc
 	@bench/run-peers $(BUILD_DIR)/cli/tevo-cli
 
 fuzz:

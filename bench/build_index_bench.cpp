@@ -13,11 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_data.h"
 #include "dictstore/record_file.h"
 #include "platform/test_dir.h"
 
 namespace tevo {
 namespace {
+
+using bench::ChinesePhrase;
+using bench::EnglishPhrase;
+using bench::WriteLines;
 
 constexpr int kEnglishWidth = 60;
 constexpr int kChineseWidth = 40;
@@ -33,43 +38,6 @@ class BenchTable : public CDBF {
   }
 };
 
-// A phrase of one to four pseudo-words, some capitalised, at most 60 bytes.
-std::string EnglishPhrase(std::mt19937& random) {
-  std::string phrase;
-  for (int words = 1 + random() % 4; words > 0; --words) {
-    std::string word;
-    for (int letters = 2 + random() % 9; letters > 0; --letters) word += static_cast<char>('a' + random() % 26);
-    if (random() % 5 == 0) word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    if (!phrase.empty()) phrase += ' ';
-    phrase += word;
-  }
-  return phrase.substr(0, kEnglishWidth);
-}
-
-// One to twenty double-byte GBK characters, at most 40 bytes.
-std::string ChinesePhrase(std::mt19937& random) {
-  std::string phrase;
-  for (int characters = 1 + random() % 20; characters > 0; --characters) {
-    phrase += static_cast<char>(0xB0 + random() % 40);
-    phrase += static_cast<char>(0xA1 + random() % 94);
-  }
-  return phrase;
-}
-
-double MedianMilliseconds(const std::function<bool()>& run) {
-  std::vector<double> times;
-  for (int i = 0; i < kRuns; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    if (!run()) {
-      std::fprintf(stderr, "run failed\n");
-      std::exit(1);
-    }
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
 bool FillTable(BenchTable& table, int32_t records, std::vector<std::string>& englishKeys) {
   std::mt19937 random(20261212);
   for (int32_t r = 0; r < records; ++r) {
@@ -78,13 +46,6 @@ bool FillTable(BenchTable& table, int32_t records, std::vector<std::string>& eng
     englishKeys.push_back(table.NormalizeKey(english));
   }
   return true;
-}
-
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  for (const std::string& line : lines) std::fprintf(file, "%s\n", line.c_str());
-  return std::fclose(file) == 0;
 }
 
 int Run(int32_t records) {
@@ -100,9 +61,9 @@ int Run(int32_t records) {
   }
   std::printf("table: %d records, fields of 60 and 40 bytes, scrambled; %d runs each, medians\n", records, kRuns);
 
-  double build = MedianMilliseconds([&] { return table.BuildIndex("benchindex", 0); });
+  double build = bench::MedianMilliseconds([&] { return table.BuildIndex("benchindex", 0); }, kRuns);
   std::string command = "LC_ALL=C sort " + dir.Path("keys.txt") + " -o " + dir.Path("sorted.txt");
-  double sort = MedianMilliseconds([&] { return std::system(command.c_str()) == 0; });
+  double sort = bench::MedianMilliseconds([&] { return std::system(command.c_str()) == 0; }, kRuns);
   std::printf("(a) BuildIndex on field 0:        %8.1f ms\n", build);
   std::printf("(b) LC_ALL=C sort of the keys:     %8.1f ms\n", sort);
   std::printf("    ratio BuildIndex / sort:       %8.2f\n", build / sort);

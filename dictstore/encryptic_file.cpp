@@ -66,7 +66,16 @@ unsigned char CEncrypticFile::PositionKey(uint32_t position) {
 
 void CEncrypticFile::Scramble(unsigned char* bytes, size_t count, uint32_t position) const {
   if (scrambleMode_ == kScrambleKeyByte) {
-    for (size_t i = 0; i < count; ++i) bytes[i] ^= keyByte_;
+    // A word of key bytes at a time, then the bytes left over.
+    uint64_t key = 0x0101010101010101ull * keyByte_;
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      word ^= key;
+      std::memcpy(bytes + i, &word, 8);
+    }
+    for (; i < count; ++i) bytes[i] ^= keyByte_;
   } else if (scrambleMode_ == kScramblePositionTable) {
     const unsigned char* keys = PositionKeyStream();
     size_t done = 0;
