@@ -2,7 +2,7 @@
 
 namespace tevo::cli {
 
-bool Args::Parse(int argc, char** argv, int first, const OptionSpec& spec) {
+bool Args::Parse(int argc, char** argv, int first, const OptionSpec& accepted) {
   bool only_positional = false;
   for (int i = first; i < argc; ++i) {
     std::string arg = argv[i];
@@ -24,13 +24,13 @@ bool Args::Parse(int argc, char** argv, int first, const OptionSpec& spec) {
       name = name.substr(0, equals);
       inline_value = true;
     }
-    if (spec.flags.count(name)) {
+    if (accepted.flags.count(name)) {
       if (inline_value) {
         error_ = "option --" + name + " takes no value";
         return false;
       }
       options_[name].push_back("");
-    } else if (spec.withValue.count(name)) {
+    } else if (accepted.withValue.count(name)) {
       if (!inline_value) {
         if (i + 1 >= argc) {
           error_ = "option --" + name + " needs a value";

@@ -20,7 +20,7 @@ class Args {
  public:
   // Parses argv[first..argc). Returns false with error set on an unknown
   // option or a missing value.
-  bool Parse(int argc, char** argv, int first, const OptionSpec& spec);
+  bool Parse(int argc, char** argv, int first, const OptionSpec& accepted);
 
   bool Has(const std::string& name) const;
   std::string Value(const std::string& name, const std::string& fallback = "") const;

@@ -68,15 +68,15 @@ int Run(int argc, char** argv) {
     return kExitUsage;
   }
 
-  OptionSpec spec = command->options;
-  spec.withValue.insert("dir");
-  spec.flags.insert("help");
+  OptionSpec accepted = command->options;
+  accepted.withValue.insert("dir");
+  accepted.flags.insert("help");
   // The options before the command are parsed with the command's own.
   std::vector<char*> rest;
   for (int i = 1; i < argc; ++i)
     if (i != index) rest.push_back(argv[i]);
   Args args;
-  if (!args.Parse(static_cast<int>(rest.size()), rest.data(), 0, spec))
+  if (!args.Parse(static_cast<int>(rest.size()), rest.data(), 0, accepted))
     return UsageError(*command, args.Error());
   if (args.Has("help")) {
     PrintCommandHelp(*command);
