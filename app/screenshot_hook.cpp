@@ -7,6 +7,8 @@
 
 #include "app/dc_form.h"
 #include "app/main_frame.h"
+#include "app/metro_convert_dlg.h"
+#include "app/tevo_app.h"
 #include "resources/resource_ids.h"
 
 namespace tevo {
@@ -16,25 +18,10 @@ namespace {
 constexpr int kSettleMilliseconds = 2000;
 }
 
-ScreenshotHook::ScreenshotHook(CMainFrame& frame, std::string queryUtf8, std::string path)
-    : frame_(frame), queryUtf8_(std::move(queryUtf8)), path_(std::move(path)) {
-  timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Capture(); });
-}
-
-void ScreenshotHook::Start() {
-  frame_.CallAfter([this] {
-    auto* query = static_cast<wxComboBox*>(frame_.Form()->FindWindow(res::kQueryBox));
-    query->SetFocus();
-    query->SetValue(wxString::FromUTF8(queryUtf8_.c_str()));
-    frame_.Form()->OnFind();
-    timer_.StartOnce(kSettleMilliseconds);
-  });
-}
-
-void ScreenshotHook::Capture() {
-  frame_.Raise();
-  frame_.Update();
-  wxRect area = frame_.GetScreenRect();
+bool SaveWindowPicture(wxWindow& window, const std::string& path) {
+  window.Raise();
+  window.Update();
+  wxRect area = window.GetScreenRect();
   wxBitmap picture(area.width, area.height);
   {
     wxScreenDC screen;
@@ -42,7 +29,45 @@ void ScreenshotHook::Capture() {
     memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
   }
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  picture.SaveFile(wxString::FromUTF8(path_.c_str()), wxBITMAP_TYPE_PNG);
+  return picture.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+}
+
+ScreenshotHook::ScreenshotHook(CMainFrame& frame, std::string queryUtf8, std::string path, std::string converterPath)
+    : frame_(frame), queryUtf8_(std::move(queryUtf8)), path_(std::move(path)), converterPath_(std::move(converterPath)) {
+  timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); });
+}
+
+void ScreenshotHook::Start() {
+  frame_.CallAfter([this] {
+    if (converterPath_.empty()) {
+      Search();
+      return;
+    }
+    TevoApp().Converter().Toggle();
+    converterShown_ = true;
+    timer_.StartOnce(kSettleMilliseconds);
+  });
+}
+
+void ScreenshotHook::OnTimer() {
+  if (!converterShown_) {
+    CaptureMainWindow();
+    return;
+  }
+  if (CMetroConvertDlg* converter = TevoApp().Converter().Window()) SaveWindowPicture(*converter, converterPath_);
+  frame_.Close();
+}
+
+void ScreenshotHook::Search() {
+  auto* query = static_cast<wxComboBox*>(frame_.Form()->FindWindow(res::kQueryBox));
+  query->SetFocus();
+  query->SetValue(wxString::FromUTF8(queryUtf8_.c_str()));
+  frame_.Form()->OnFind();
+  timer_.StartOnce(kSettleMilliseconds);
+}
+
+void ScreenshotHook::CaptureMainWindow() {
+  SaveWindowPicture(frame_, path_);
   frame_.Close();
 }
 

@@ -37,9 +37,10 @@ bool CTevoApp::OnInit() {
   if (std::getenv("TEVO_NO_SPLASH")) skipAboutBox = true;
   const char* query = std::getenv("TEVO_SCREENSHOT_QUERY");
   const char* path = std::getenv("TEVO_SCREENSHOT_PATH");
+  const char* converterPath = std::getenv("TEVO_SCREENSHOT_CONVERTER_PATH");
   StartUp();
   if (query && path) {
-    screenshot_ = std::make_unique<ScreenshotHook>(*frame_, query, path);
+    screenshot_ = std::make_unique<ScreenshotHook>(*frame_, query, path, converterPath ? converterPath : "");
     screenshot_->Start();
   }
   return true;
