@@ -1,5 +1,7 @@
-// CDBF: reading one field of every record, normalised, in one pass.
+// CDBF: reading one field of every record, normalised, in one pass over
+// the table in blocks (for the sort cache and for full scans).
 #include <algorithm>
+#include <functional>
 
 #include "dictstore/record_file.h"
 #include "dictstore/record_format.h"
@@ -9,36 +11,45 @@
 namespace tevo {
 namespace {
 
+// The table is read in blocks of about this many bytes instead of one seek
+// and read per record.
 constexpr size_t kBlockBytes = 1 << 16;
 
 }  // namespace
 
-bool CDBF::ReadNormalizedColumn(int field, NormalizedColumn& column) {
-  column.Clear();
-  if (!IsOpen() || !ValidField(field)) return false;
-  const int32_t count = recordCount_;
+bool CDBF::ForEachNormalizedKey(int field, const std::function<void(int32_t, const char*)>& take) {
   const int width = fieldWidths_[field];
   const size_t recordBytes = static_cast<size_t>(recordLength_);
-  column.offsets.reserve(static_cast<size_t>(count));
-  column.keys.reserve(static_cast<size_t>(count) * 8);
-
   size_t recordsPerBlock = std::max<size_t>(1, kBlockBytes / recordBytes);
   std::vector<unsigned char> block(recordsPerBlock * recordBytes);
   char text[dbf::kMaxFieldWidth + 1];
   if (Seek(headerLength_, begin) != headerLength_) return false;
-  for (int32_t first = 0; first < count;) {
-    size_t records = std::min<size_t>(recordsPerBlock, static_cast<size_t>(count - first));
+  for (int32_t first = 0; first < recordCount_;) {
+    size_t records = std::min<size_t>(recordsPerBlock, static_cast<size_t>(recordCount_ - first));
     size_t bytes = records * recordBytes;
     if (Read(block.data(), bytes) != bytes) return false;
     for (size_t k = 0; k < records; ++k) {
       SlotToText(&block[k * recordBytes + static_cast<size_t>(slotOffsets_[field])], width, text, true);
       NormalizeText(text);
-      column.offsets.push_back(static_cast<uint32_t>(column.keys.size()));
-      column.keys.append(text);
-      column.keys.push_back('\0');
+      take(first + static_cast<int32_t>(k), text);
     }
     first += static_cast<int32_t>(records);
   }
+  return true;
+}
+
+bool CDBF::ReadNormalizedColumn(int field, NormalizedColumn& column) {
+  column.Clear();
+  if (!IsOpen() || !ValidField(field)) return false;
+  const int32_t count = recordCount_;
+  column.offsets.reserve(static_cast<size_t>(count));
+  column.keys.reserve(static_cast<size_t>(count) * 8);
+  bool read = ForEachNormalizedKey(field, [&column](int32_t, const char* key) {
+    column.offsets.push_back(static_cast<uint32_t>(column.keys.size()));
+    column.keys.append(key);
+    column.keys.push_back('\0');
+  });
+  if (!read) return false;
 
   column.order.resize(static_cast<size_t>(count));
   bool inIndexOrder = indexActive_;

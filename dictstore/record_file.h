@@ -172,6 +172,9 @@ class CDBF : public CEncrypticFile {
   bool SkipDeleted();
   bool CurrentFieldEquals(int field, const std::string& text);
   bool FillSortCache(int field);
+  // Reads the table in blocks and hands every record's normalised value of
+  // `field` to `take`, in physical order. False when a read fails.
+  bool ForEachNormalizedKey(int field, const std::function<void(int32_t, const char*)>& take);
   bool SortAndWriteIndex(int field);
   int CompareProbe(int32_t position, int field);
   bool WriteIndexFile(int field, const std::function<int32_t(int32_t)>& recordAt);

@@ -16,9 +16,6 @@ namespace {
 
 const char kMemoryShortMessage[] = "内 存 不 足， 此 项 操 作 不 能 继 续！";
 
-// The table is read in blocks of about this many bytes while the cache
-// fills, instead of one seek and read per record.
-constexpr size_t kFillBlockBytes = 1 << 16;
 constexpr size_t kWriteBlockEntries = 1 << 12;
 
 // The items of all records, sorted; null when memory is short.
@@ -40,22 +37,8 @@ bool CDBF::FillSortCache(int field) {
     ShowMessage(kMemoryShortMessage);
     return false;
   }
-  size_t recordsPerBlock = std::max<size_t>(1, kFillBlockBytes / static_cast<size_t>(recordLength_));
-  std::vector<unsigned char> block(recordsPerBlock * static_cast<size_t>(recordLength_));
-  char text[dbf::kMaxFieldWidth + 1];
-  if (Seek(headerLength_, begin) != headerLength_) return false;
-  for (int32_t first = 0; first < recordCount_;) {
-    size_t records = std::min<size_t>(recordsPerBlock, static_cast<size_t>(recordCount_ - first));
-    size_t bytes = records * static_cast<size_t>(recordLength_);
-    if (Read(block.data(), bytes) != bytes) return false;
-    for (size_t k = 0; k < records; ++k) {
-      SlotToText(&block[k * static_cast<size_t>(recordLength_) + static_cast<size_t>(slotOffsets_[field])], width, text,
-                 true);
-      NormalizeText(text);
-      cache_.Put(first + static_cast<int32_t>(k), text);
-    }
-    first += static_cast<int32_t>(records);
-  }
+  bool read = ForEachNormalizedKey(field, [this](int32_t record, const char* key) { cache_.Put(record, key); });
+  if (!read) return false;
   cacheActive_ = true;
   cachedField_ = field;
   cachedCount_ = recordCount_;
