@@ -17,9 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +27,7 @@
 #include "app/main_frame.h"
 #include "app/tevo_app.h"
 #include "dictstore/dictionary_table.h"
-#include "dictstore/lzw_file_codec.h"
+#include "dictstore/dict_test_support.h"
 #include "platform/message_host.h"
 #include "platform/test_dir.h"
 #include "resources/resource_ids.h"
@@ -47,11 +45,7 @@ inline std::string SourceText(const std::vector<std::string>& entries) {
 }
 
 inline void MakePackage(const TestDir& dir, int number, const std::vector<std::string>& entries) {
-  std::string sourcePath = dir.Path("source.txt");
-  std::ofstream(sourcePath, std::ios::binary) << SourceText(entries);
-  CLzwFileCodec codec;
-  ASSERT_GE(codec.CompressFiles(sourcePath, dir.Path(std::string(Dictionary(number).baseName) + ".zpk")), 0);
-  std::remove(sourcePath.c_str());
+  ASSERT_TRUE(MakePackage(dir, number, SourceText(entries)));
 }
 
 inline std::vector<std::string> AgricultureEntries() {
@@ -86,7 +80,7 @@ class GuiTest : public ::testing::Test {
 
   void MakeDeliveredPackages() {
     MakePackage(dir_, 0, AgricultureEntries());
-    MakePackage(dir_, 1, {"soil;土壤(常用)", "apple;苹果", "water;水"});
+    MakePackage(dir_, 1, std::vector<std::string>{"soil;土壤(常用)", "apple;苹果", "water;水"});
   }
 
   void Start() {
@@ -182,13 +176,6 @@ class GuiTest : public ::testing::Test {
   wxMenuItem* MenuItem(int id) {
     frame_->GetMenuBar()->UpdateMenus();
     return frame_->GetMenuBar()->FindItem(MenuIdOfCommand(id));
-  }
-
-  std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
 
   TestDir dir_;

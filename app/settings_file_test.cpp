@@ -3,25 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "app/query_history.h"
 #include "platform/test_dir.h"
 
 namespace tevo {
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 TEST(SettingsFile, FirstRunReadsDefaultsAndWritesTheThreeKeys) {
   TestDir dir;
@@ -32,7 +19,7 @@ TEST(SettingsFile, FirstRunReadsDefaultsAndWritesTheThreeKeys) {
   EXPECT_EQ(options.currentDictionary, 0);
   EXPECT_EQ(options.autoShowResult, 1);
   ASSERT_TRUE(WriteOptions(path, options));
-  EXPECT_EQ(ReadAll(path), "[OPTION]\r\nCOLOR=15262924\r\nAUTOSHOWRESULT=1\r\n[FILE]\r\nDICT=0\r\n");
+  EXPECT_EQ(ReadFileBytes(path), "[OPTION]\r\nCOLOR=15262924\r\nAUTOSHOWRESULT=1\r\n[FILE]\r\nDICT=0\r\n");
 }
 
 TEST(SettingsFile, ReadsValuesAsTheProfileConvertsThem) {
@@ -44,7 +31,7 @@ TEST(SettingsFile, ReadsValuesAsTheProfileConvertsThem) {
   };
   TestDir dir;
   for (const Case& c : cases) {
-    WriteAll(dir.Path("t.INI"), std::string("[option]\nColor = ") + c.color + "\n[FILE]\nDICT=7\n");
+    WriteFileBytes(dir.Path("t.INI"), std::string("[option]\nColor = ") + c.color + "\n[FILE]\nDICT=7\n");
     ProgramOptions options;
     ReadOptions(dir.Path("t.INI"), options);
     EXPECT_EQ(options.backgroundColor, c.expected) << "COLOR=" << c.color;
@@ -56,13 +43,13 @@ TEST(SettingsFile, ReadsValuesAsTheProfileConvertsThem) {
 TEST(SettingsFile, WritingKeepsOtherLinesAndUpdatesInPlace) {
   TestDir dir;
   std::string path = dir.Path("t.INI");
-  WriteAll(path, "; note\r\n[OPTION]\r\nCOLOR=1\r\nOTHER=x\r\n\r\n[MORE]\r\nA=1\r\n");
+  WriteFileBytes(path, "; note\r\n[OPTION]\r\nCOLOR=1\r\nOTHER=x\r\n\r\n[MORE]\r\nA=1\r\n");
   ProgramOptions options;
   options.backgroundColor = -2;
   options.currentDictionary = 2;
   options.autoShowResult = 0;
   ASSERT_TRUE(WriteOptions(path, options));
-  EXPECT_EQ(ReadAll(path),
+  EXPECT_EQ(ReadFileBytes(path),
             "; note\r\n[OPTION]\r\nCOLOR=-2\r\nOTHER=x\r\nAUTOSHOWRESULT=0\r\n\r\n[MORE]\r\nA=1\r\n"
             "[FILE]\r\nDICT=2\r\n");
 }

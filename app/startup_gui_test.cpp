@@ -83,7 +83,7 @@ TEST_F(GuiTest, InitialisationDialogClosesOnlyWhenDone) {
   std::vector<std::string> entries;
   for (int i = 0; i < 20000; ++i) entries.push_back("entry" + std::to_string(i) + ";词条");
   MakePackage(dir_, 0, entries);
-  MakePackage(dir_, 1, {"apple;苹果"});
+  MakePackage(dir_, 1, std::vector<std::string>{"apple;苹果"});
   CDictInitDialog dialog(nullptr, dir_.path() + "/");
   dialog.Show();
   dialog.OnTick();  // starts expanding diagr
@@ -127,7 +127,7 @@ TEST_F(GuiTest, OptionsAreWrittenAtExitAndReadAtTheNextStart) {
   frame_->RouteCommand(res::kCmdCommonDictionary);
   frame_->RouteCommand(res::kCmdAutoShowResult);
   Exit();
-  std::string settings = ReadFile(config_.Path("tevo/tevo.INI"));
+  std::string settings = ReadFileBytes(config_.Path("tevo/tevo.INI"));
   EXPECT_EQ(settings, "[OPTION]\r\nCOLOR=1122867\r\nAUTOSHOWRESULT=0\r\n[FILE]\r\nDICT=1\r\n");
 
   app_.ResetOptions();
@@ -142,13 +142,13 @@ TEST_F(GuiTest, OptionsAreWrittenAtExitAndReadAtTheNextStart) {
 
   // A dictionary number out of range opens the first dictionary and is
   // written back corrected.
-  std::ofstream(config_.Path("tevo/tevo.INI"), std::ios::binary) << "[FILE]\r\nDICT=7\r\n";
+  ASSERT_TRUE(WriteFileBytes(config_.Path("tevo/tevo.INI"), "[FILE]\r\nDICT=7\r\n"));
   app_.ResetOptions();
   Start();
   EXPECT_EQ(app_.currentDictionary, 0);
   EXPECT_EQ(Control<wxChoice>(res::kDictionarySelector)->GetSelection(), 0);
   Exit();
-  EXPECT_NE(ReadFile(config_.Path("tevo/tevo.INI")).find("DICT=0\r\n"), std::string::npos);
+  EXPECT_NE(ReadFileBytes(config_.Path("tevo/tevo.INI")).find("DICT=0\r\n"), std::string::npos);
 }
 
 TEST_F(GuiTest, MenusCarryTheirCaptionsChecksAndStates) {

@@ -33,7 +33,7 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
   Settle();
   EXPECT_EQ(host_.Messages(), (std::vector<std::string>{"中文或英文词条不能为空！", "要添加的词条已经存在!",
                                                          "追加了1个词条，现有词条2"}));
-  EXPECT_EQ(ReadFile(exported), "harrow;耙\r\n");
+  EXPECT_EQ(ReadFileBytes(exported), "harrow;耙\r\n");
 
   // The form now shows the user dictionary, its indexes rebuilt.
   EXPECT_EQ(app_.currentDictionary, 2);

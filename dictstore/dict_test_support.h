@@ -2,12 +2,14 @@
 // temporary directory, opened for lookup as the lookup form opens it.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dictstore/dict_db.h"
 #include "dictstore/dictionary_table.h"
+#include "dictstore/lzw_file_codec.h"
 #include "platform/test_dir.h"
 
 namespace tevo {
@@ -24,6 +26,17 @@ inline bool MakeDictionary(const TestDir& dir, const Entries& entries, int numbe
     if (!db.AppendEntry(entry.first, entry.second)) return false;
   db.Close();
   return true;
+}
+
+// Packs a dictionary source text as the delivered package of dictionary
+// `number` in dir.
+inline bool MakePackage(const TestDir& dir, int number, const std::string& sourceText) {
+  std::string sourcePath = dir.Path("package-source.txt");
+  CLzwFileCodec codec;
+  bool made = WriteFileBytes(sourcePath, sourceText) &&
+              codec.CompressFiles(sourcePath, dir.Path(std::string(Dictionary(number).baseName) + ".zpk")) >= 0;
+  std::remove(sourcePath.c_str());
+  return made;
 }
 
 // A dictionary of the entries, open for lookup with folded case (indexes

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "dictstore/dict_test_support.h"
 #include "dictstore/dictionary_table.h"
 #include "dictstore/lzw_file_codec.h"
 #include "platform/message_host.h"
@@ -21,14 +22,6 @@ std::string Source(int entries, const std::string& marker = "Pelo-Agr-Dict-Sour"
   std::string text = marker + "\r\n40\r\n20\r\n" + std::to_string(entries) + "\r\n";
   for (int i = 0; i < entries; ++i) text += "word" + std::to_string(i) + ";词" + std::to_string(i) + "\r\n";
   return text;
-}
-
-void MakePackage(const TestDir& dir, int number, const std::string& source) {
-  std::string sourcePath = dir.Path("source.txt");
-  ASSERT_TRUE(WriteFileBytes(sourcePath, source));
-  CLzwFileCodec codec;
-  ASSERT_GE(codec.CompressFiles(sourcePath, dir.Path(std::string(Dictionary(number).baseName) + ".zpk")), 0);
-  std::remove(sourcePath.c_str());
 }
 
 // Ticks until the installer is done, as the dialog's timer would.
@@ -51,8 +44,8 @@ int32_t EntryCount(const TestDir& dir, int number) {
 TEST(DictionaryInstaller, ExpandsOnlyTheMissingDictionaryAndIndexesIt) {
   TestDir dir;
   RecordingMessageHost host;
-  MakePackage(dir, 0, Source(5));
-  MakePackage(dir, 1, Source(2000));
+  ASSERT_TRUE(MakePackage(dir, 0, Source(5)));
+  ASSERT_TRUE(MakePackage(dir, 1, Source(2000)));
   {
     CDictionaryInstaller first(dir.path());
     RunToEnd(first);
@@ -83,7 +76,7 @@ TEST(DictionaryInstaller, ExpandsOnlyTheMissingDictionaryAndIndexesIt) {
 TEST(DictionaryInstaller, MissingAndDamagedPackagesAreReportedAndSkipped) {
   TestDir dir;
   RecordingMessageHost host;
-  MakePackage(dir, 0, Source(3, "Not-A-Source"));
+  ASSERT_TRUE(MakePackage(dir, 0, Source(3, "Not-A-Source")));
   CDictionaryInstaller installer(dir.path());
   RunToEnd(installer);
   std::vector<std::string> messages = host.Messages();
@@ -97,8 +90,8 @@ TEST(DictionaryInstaller, MissingAndDamagedPackagesAreReportedAndSkipped) {
 TEST(DictionaryInstaller, AbortLeavesNoHalfDictionaryAndGoesOnWithTheNext) {
   TestDir dir;
   RecordingMessageHost host;
-  MakePackage(dir, 0, Source(200000));
-  MakePackage(dir, 1, Source(10));
+  ASSERT_TRUE(MakePackage(dir, 0, Source(200000)));
+  ASSERT_TRUE(MakePackage(dir, 1, Source(10)));
   CDictionaryInstaller installer(dir.path());
   installer.Tick();
   ASSERT_TRUE(installer.IsRunning());
@@ -127,8 +120,8 @@ TEST(DictionaryInstaller, AbortWithNothingRunningFinishes) {
 TEST(DictionaryInstaller, AFullDiskRemovesThePartialFileAndSaysSo) {
   TestDir dir;
   RecordingMessageHost host;
-  MakePackage(dir, 0, Source(3000));
-  MakePackage(dir, 1, Source(3));
+  ASSERT_TRUE(MakePackage(dir, 0, Source(3000)));
+  ASSERT_TRUE(MakePackage(dir, 1, Source(3)));
   CDictionaryInstaller installer(dir.path());
   CStdioFile::InjectWriteFailureAfter(20000);
   RunToEnd(installer);
@@ -148,8 +141,8 @@ namespace {
 // the next start expands the dictionary whole.
 TEST(DictionaryInstaller, AnExpansionKilledHalfWayIsRedoneWhole) {
   TestDir dir;
-  MakePackage(dir, 0, Source(100000));
-  MakePackage(dir, 1, Source(3));
+  ASSERT_TRUE(MakePackage(dir, 0, Source(100000)));
+  ASSERT_TRUE(MakePackage(dir, 1, Source(3)));
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -184,8 +177,8 @@ namespace {
 TEST(DictionaryInstaller, ATruncatedPackageIsReportedAndLeavesNoDataFile) {
   TestDir dir;
   RecordingMessageHost host;
-  MakePackage(dir, 0, Source(5000));
-  MakePackage(dir, 1, Source(3));
+  ASSERT_TRUE(MakePackage(dir, 0, Source(5000)));
+  ASSERT_TRUE(MakePackage(dir, 1, Source(3)));
   std::string package = ReadFileBytes(dir.Path("diagr.zpk"));
   ASSERT_TRUE(WriteFileBytes(dir.Path("diagr.zpk"), package.substr(0, package.size() / 2)));
   CDictionaryInstaller installer(dir.path());
