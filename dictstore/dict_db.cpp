@@ -1,7 +1,6 @@
 #include "dictstore/dict_db.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "dictstore/dictionary_table.h"
@@ -24,35 +23,6 @@ int CDictDB::QueryLanguage(const std::string& text) {
 void CDictDB::DefineFields() {
   AddField("", 'C', englishWidth, 0);
   AddField("", 'C', chineseWidth, 0);
-}
-
-// One pass does what the record file's normalisation and the deletion of
-// brackets and hyphens do one after the other: trimming, case folding and
-// deletion are byte maps, so they commute with the final reversal. A map
-// gives each byte its folded value, or 0 for a byte that is deleted.
-void CDictDB::NormalizeText(char* text) {
-  using ByteMap = std::array<unsigned char, 256>;
-  static const auto makeMap = [](bool fold) {
-    ByteMap map{};
-    for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(fold && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (unsigned char c : {'(', ')', '-', '[', ']'}) map[c] = 0;
-    return map;
-  };
-  static const ByteMap kFolding = makeMap(true);
-  static const ByteMap kKeeping = makeMap(false);
-  const ByteMap& map = foldCase ? kFolding : kKeeping;
-
-  size_t start = 0;
-  while (text[start] == ' ') ++start;
-  size_t end = start + std::strlen(text + start);
-  while (end > start && text[end - 1] == ' ') --end;
-  char* out = text;
-  for (size_t i = start; i < end; ++i) {
-    unsigned char mapped = map[static_cast<unsigned char>(text[i])];
-    if (mapped != 0) *out++ = static_cast<char>(mapped);
-  }
-  *out = '\0';
-  if (reverseText) std::reverse(text, out);
 }
 
 // Each side's keys are read and normalised once: the byte-reversed index

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dictstore/line_source.h"
 #include "dictstore/record_file.h"
@@ -85,6 +86,14 @@ class CDictDB : public CDBF {
   // Normalisation: trim, fold case, reverse (as the record file does), then
   // delete every '(', ')', '-', '[' and ']' byte.
   void NormalizeText(char* text) override;
+  // The same for `length` bytes of text that need no terminator (a stored
+  // field cut at its first zero byte); writes the result, unterminated, to
+  // out (at least length bytes; it may be text) and returns its length.
+  size_t NormalizeBytes(const char* text, size_t length, char* out) const;
+  // The normalised text of a stored field slot (width bytes, the text ending
+  // at its first zero byte, if any), written unterminated to out, which
+  // needs width + 16 bytes of room; returns its length.
+  size_t NormalizeSlot(const char* slot, size_t width, char* out) const;
 
   void SetFieldWidths(int english, int chinese) {
     englishWidth = static_cast<int16_t>(english);
@@ -108,17 +117,20 @@ class CDictDB : public CDBF {
 
  private:
   void RunImport(ILineSource* source);
+  bool FindScanMatches();
   bool ScanFrom(int32_t position, std::string& headword);
-  bool ScanColumnCurrent() const;
+  bool ScanMatchesCurrent() const;
 
   std::thread importThread_;
   std::atomic<int32_t> importedCount_{0};
   std::atomic<bool> importDone_{false};
   std::atomic<bool> importFailed_{false};
   std::string validationMessage_;
-  // The scanned side's normalised keys in index order, read once by
-  // ScanFirst so that the scan reads no file per entry.
-  NormalizedColumn scanColumn_;
+  // The logical positions of every match, found by ScanFirst in one pass
+  // over the table, for the side, table size and key they were found for.
+  std::vector<int32_t> scanMatches_;
+  int scanSide_ = -1;
+  int32_t scanCount_ = -1;
   std::string scanKey_;
 };
 

@@ -43,14 +43,17 @@ const unsigned char* PositionKeyStream() {
   return stream.data();
 }
 
+// Sixteen bytes at a time: whole tables are unscrambled on every full scan.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
 void XorBytes(unsigned char* bytes, const unsigned char* keys, size_t count) {
   size_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    uint64_t word, key;
-    std::memcpy(&word, bytes + i, 8);
-    std::memcpy(&key, keys + i, 8);
+  for (; i + 16 <= count; i += 16) {
+    Bytes16 word, key;
+    std::memcpy(&word, bytes + i, 16);
+    std::memcpy(&key, keys + i, 16);
     word ^= key;
-    std::memcpy(bytes + i, &word, 8);
+    std::memcpy(bytes + i, &word, 16);
   }
   for (; i < count; ++i) bytes[i] ^= keys[i];
 }
@@ -66,14 +69,15 @@ unsigned char CEncrypticFile::PositionKey(uint32_t position) {
 
 void CEncrypticFile::Scramble(unsigned char* bytes, size_t count, uint32_t position) const {
   if (scrambleMode_ == kScrambleKeyByte) {
-    // A word of key bytes at a time, then the bytes left over.
-    uint64_t key = 0x0101010101010101ull * keyByte_;
+    // Sixteen key bytes at a time, then the bytes left over.
+    Bytes16 key;
+    for (auto i = 0; i < 16; ++i) key[i] = keyByte_;
     size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-      uint64_t word;
-      std::memcpy(&word, bytes + i, 8);
+    for (; i + 16 <= count; i += 16) {
+      Bytes16 word;
+      std::memcpy(&word, bytes + i, 16);
       word ^= key;
-      std::memcpy(bytes + i, &word, 8);
+      std::memcpy(bytes + i, &word, 16);
     }
     for (; i < count; ++i) bytes[i] ^= keyByte_;
   } else if (scrambleMode_ == kScramblePositionTable) {

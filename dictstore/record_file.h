@@ -23,7 +23,6 @@
 
 #include "dictstore/encryptic_file.h"
 #include "dictstore/fixed_slot_store.h"
-#include "dictstore/normalized_column.h"
 
 namespace tevo {
 
@@ -114,10 +113,19 @@ class CDBF : public CEncrypticFile {
   bool FindEqual(const std::string& text, int field);
   bool FindNextEqual();
 
-  // Reads the normalised values of `field` of every record, and the logical
-  // order to visit them in, in one pass over the files (for full scans).
-  // False when the table cannot be read; a stale index is closed.
-  bool ReadNormalizedColumn(int field, NormalizedColumn& column);
+  // Reads the table in blocks of whole records, unscrambled, and hands each
+  // block with the number of its first record to `take`, in physical order;
+  // `take` returns false to stop the pass early. False when a read fails.
+  // The block is followed by kRecordBlockSlack readable bytes, so that a
+  // reader may load whole vectors reaching past a record's end.
+  using RecordBlockTaker = std::function<bool(int32_t first, const unsigned char* records, size_t count)>;
+  static constexpr size_t kRecordBlockSlack = 512;
+  bool ForEachRecordBlock(const RecordBlockTaker& take);
+  // The logical positions (index order while an index is active) of the
+  // records marked in `chosen` (one flag per record), ascending. A stale
+  // index is closed and physical order used. False when the table is not
+  // open or `chosen` does not cover it.
+  bool LogicalPositionsOf(const std::vector<bool>& chosen, std::vector<int32_t>& positions);
 
   // Normalisation for comparisons (trim, fold case, reverse). NormalizeText
   // edits a zero-terminated text in place and never lengthens it;

@@ -1,0 +1,133 @@
+// The fuzzy scan: every entry whose normalised key holds the search key
+// anywhere, in index order.
+//
+// ScanFirst finds all matches in one pass over the table in physical order
+// (the file is read in large blocks; a quick test on each stored key leaves
+// few to be normalised and searched), then puts them in index order. ScanFirst and ScanNext then step through that list, keeping
+// scanPercent and honouring a cancel exactly as an entry-by-entry scan in
+// index order would.
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "dictstore/dict_db.h"
+#include "dictstore/record_format.h"
+#include "dictstore/slot_filter.h"
+
+namespace tevo {
+namespace {
+
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// Finds key in text stepping over whole double-byte characters, so that a
+// match never begins on the second byte of a character. An empty key
+// occurs in every non-empty text. Candidates are found with a fast search
+// and then checked to begin on a character boundary.
+bool ContainsWholeCharacters(std::string_view text, std::string_view key) {
+  if (text.empty()) return false;
+  size_t boundary = 0;  // a character boundary at or before the candidate
+  for (size_t found = text.find(key); found != std::string_view::npos; found = text.find(key, found + 1)) {
+    while (boundary < found)
+      boundary += (IsLeadByte(static_cast<unsigned char>(text[boundary])) && boundary + 1 < text.size()) ? 2 : 1;
+    if (boundary == found) return true;
+  }
+  return false;
+}
+
+// NormalizeSlot's room needed past a key's width.
+constexpr size_t kSlotRoom = 16;
+
+}  // namespace
+
+// The matches belong to the side, table and key they were found for.
+bool CDictDB::ScanMatchesCurrent() const {
+  return scanSide_ == keySide && scanCount_ == GetRecordCount() && scanKey_ == searchKey;
+}
+
+// One pass over the table marks the records whose key matches; false when
+// the table cannot be read or the scan was cancelled.
+bool CDictDB::FindScanMatches() {
+  scanMatches_.clear();
+  scanSide_ = -1;
+  scanCount_ = -1;
+  if (keySide < 0 || keySide >= GetFieldCount()) return false;
+  const int32_t count = GetRecordCount();
+  const size_t width = static_cast<size_t>(GetFieldWidth(keySide));
+  const size_t recordBytes = static_cast<size_t>(GetRecordLength());
+  const size_t offset = static_cast<size_t>(GetFieldOffset(keySide));
+  std::vector<bool> matched(static_cast<size_t>(count));
+  bool any = false;
+  bool cancelled = false;
+  const SlotFilter filter(searchKey, foldCase, reverseText);
+  char key[dbf::kMaxFieldWidth + kSlotRoom];
+  bool read = ForEachRecordBlock([&](int32_t first, const unsigned char* records, size_t n) {
+    for (size_t k = 0; k < n; ++k) {
+      const char* slot = reinterpret_cast<const char*>(records + k * recordBytes + offset);
+      if (!filter.MayMatch(slot, width)) continue;
+      if (ContainsWholeCharacters({key, NormalizeSlot(slot, width, key)}, searchKey)) {
+        matched[static_cast<size_t>(first) + k] = true;
+        any = true;
+      }
+    }
+    scanPercent.store(static_cast<int>((int64_t{first} + static_cast<int64_t>(n) - 1) * 100 / count));
+    cancelled = scanCancel.load();
+    return !cancelled;
+  });
+  if (!read || cancelled) return false;
+  if (any && !LogicalPositionsOf(matched, scanMatches_)) return false;
+  scanSide_ = keySide;
+  scanCount_ = count;
+  scanKey_ = searchKey;
+  return true;
+}
+
+// Goes on from logical position `position` to the next match, keeping
+// scanPercent as a test of each entry would, until a match, the end, or a
+// cancel seen at an entry that does not match.
+bool CDictDB::ScanFrom(int32_t position, std::string& headword) {
+  const int32_t count = scanCount_;
+  auto next = std::lower_bound(scanMatches_.begin(), scanMatches_.end(), position);
+  while (position < count) {
+    if (next != scanMatches_.end() && *next == position) {
+      if (GoTo(position) && GetCurrentField(keySide, headword)) {
+        scanRunning.store(false);
+        return true;
+      }
+      break;
+    }
+    if (scanCancel.load()) {
+      scanPercent.store(static_cast<int>(int64_t{position} * 100 / count));
+      break;
+    }
+    // Every entry before the next match (or the end) is a non-match.
+    position = next != scanMatches_.end() ? *next : count;
+    scanPercent.store(static_cast<int>((int64_t{position} - 1) * 100 / count));
+  }
+  // Leave the position at the end, so that a later ScanNext ends at once.
+  GoTo(count);
+  scanRunning.store(false);
+  return false;
+}
+
+bool CDictDB::ScanFirst(std::string& headword) {
+  scanCancel.store(false);
+  scanPercent.store(0);
+  scanRunning.store(true);
+  if (!FindScanMatches()) {
+    scanRunning.store(false);
+    return false;
+  }
+  // An empty dictionary has nothing to scan (and no percentage to divide).
+  return ScanFrom(0, headword);
+}
+
+bool CDictDB::ScanNext(std::string& headword) {
+  scanRunning.store(true);
+  if (!ScanMatchesCurrent()) {
+    scanRunning.store(false);
+    return false;
+  }
+  return ScanFrom(GetLogicalPosition() + 1, headword);
+}
+
+}  // namespace tevo

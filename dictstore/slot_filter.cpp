@@ -1,0 +1,66 @@
+#include "dictstore/slot_filter.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace tevo {
+namespace {
+
+bool IsLowerCaseLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+// A folded needle byte that is a lower-case letter also stands for its
+// capital: comparing with the case bit set in both finds either.
+SlotFilter::SlotFilter(std::string_view needle, bool foldCase, bool reversed) {
+#ifdef __SSE2__
+  usable_ = !needle.empty() && !reversed;
+#endif
+  if (!usable_) return;
+  length_ = needle.size();
+  first_ = static_cast<unsigned char>(needle.front());
+  last_ = static_cast<unsigned char>(needle.back());
+  firstCaseBit_ = foldCase && IsLowerCaseLetter(first_) ? 0x20 : 0;
+  lastCaseBit_ = foldCase && IsLowerCaseLetter(last_) ? 0x20 : 0;
+}
+
+bool SlotFilter::MayMatch(const char* slot, size_t width) const {
+#ifdef __SSE2__
+  if (!usable_) return true;
+  if (length_ > width) return false;
+  const __m128i first = _mm_set1_epi8(static_cast<char>(first_));
+  const __m128i last = _mm_set1_epi8(static_cast<char>(last_));
+  const __m128i firstCaseBit = _mm_set1_epi8(static_cast<char>(firstCaseBit_));
+  const __m128i lastCaseBit = _mm_set1_epi8(static_cast<char>(lastCaseBit_));
+  const __m128i open = _mm_set1_epi8('('), close = _mm_set1_epi8(')'), hyphen = _mm_set1_epi8('-');
+  const __m128i openSquare = _mm_set1_epi8('['), closeSquare = _mm_set1_epi8(']');
+  // Only starts that leave room for the whole needle inside the slot count.
+  const size_t starts = width - length_ + 1;
+  for (size_t p = 0; p < width; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slot + p));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slot + p + length_ - 1));
+    const __m128i deleted = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)), _mm_cmpeq_epi8(v, hyphen)),
+        _mm_or_si128(_mm_cmpeq_epi8(v, openSquare), _mm_cmpeq_epi8(v, closeSquare)));
+    const __m128i pair = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(v, firstCaseBit), first),
+                                       _mm_cmpeq_epi8(_mm_or_si128(w, lastCaseBit), last));
+    const size_t inSlot = width - p, inStarts = starts > p ? starts - p : 0;
+    const unsigned slotMask = inSlot >= 16 ? 0xFFFFu : (1u << inSlot) - 1;
+    const unsigned startMask = inStarts >= 16 ? 0xFFFFu : (1u << inStarts) - 1;
+    if ((static_cast<unsigned>(_mm_movemask_epi8(deleted)) & slotMask) != 0 ||
+        (static_cast<unsigned>(_mm_movemask_epi8(pair)) & startMask) != 0)
+      return true;
+    // The text ends at a zero byte: what follows it is not significant.
+    if ((static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))) & slotMask) != 0)
+      return false;
+  }
+  return false;
+#else
+  (void)slot;
+  (void)width;
+  return true;
+#endif
+}
+
+}  // namespace tevo
