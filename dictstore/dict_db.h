@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +109,9 @@ class CDictDB : public CDBF {
   std::atomic<bool> scanCancel{false};
   std::atomic<bool> scanRunning{false};
   std::atomic<int> scanPercent{0};
+  // Test hook: when set, called on the scanning thread after each block of
+  // a fuzzy scan's pass over the table, before the cancel flag is read.
+  std::function<void()> scanBlockHook;
   // Widths used by DefineFields when a data file is created.
   int16_t englishWidth = 100;
   int16_t chineseWidth = 100;

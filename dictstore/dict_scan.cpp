@@ -2,8 +2,9 @@
 // anywhere, in index order.
 //
 // ScanFirst finds all matches in one pass over the table in physical order
-// (the file is read in large blocks; a quick test on each stored key leaves
-// few to be normalised and searched), then puts them in index order. ScanFirst and ScanNext then step through that list, keeping
+// (the stored bytes are read in place; a quick test on each stored key
+// leaves few to be unscrambled, normalised and searched), then puts them in
+// index order. ScanFirst and ScanNext then step through that list, keeping
 // scanPercent and honouring a cancel exactly as an entry-by-entry scan in
 // index order would.
 #include <algorithm>
@@ -37,6 +38,20 @@ bool ContainsWholeCharacters(std::string_view text, std::string_view key) {
 // NormalizeSlot's room needed past a key's width.
 constexpr size_t kSlotRoom = 16;
 
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// The plain bytes of a stored slot, 16 at a time: plain needs room for the
+// width rounded up to 16, and so much of slot and keys is readable.
+void Unscramble(const unsigned char* slot, const unsigned char* keys, size_t width, unsigned char* plain) {
+  for (size_t i = 0; i < width; i += 16) {
+    Bytes16 stored, key;
+    std::memcpy(&stored, slot + i, 16);
+    std::memcpy(&key, keys + i, 16);
+    stored ^= key;
+    std::memcpy(plain + i, &stored, 16);
+  }
+}
+
 }  // namespace
 
 // The matches belong to the side, table and key they were found for.
@@ -59,17 +74,23 @@ bool CDictDB::FindScanMatches() {
   bool any = false;
   bool cancelled = false;
   const SlotFilter filter(searchKey, foldCase, reverseText);
+  unsigned char plain[dbf::kMaxFieldWidth + kSlotRoom];
   char key[dbf::kMaxFieldWidth + kSlotRoom];
-  bool read = ForEachRecordBlock([&](int32_t first, const unsigned char* records, size_t n) {
+  bool read = ForEachStoredBlock([&](int32_t first, const unsigned char* records, size_t n, int64_t blockOffset) {
     for (size_t k = 0; k < n; ++k) {
-      const char* slot = reinterpret_cast<const char*>(records + k * recordBytes + offset);
-      if (!filter.MayMatch(slot, width)) continue;
-      if (ContainsWholeCharacters({key, NormalizeSlot(slot, width, key)}, searchKey)) {
+      const size_t at = k * recordBytes + offset;
+      const unsigned char* slot = records + at;
+      const unsigned char* keys = KeyRun(static_cast<uint32_t>(blockOffset + static_cast<int64_t>(at)));
+      if (!filter.MayMatch(slot, width, keys)) continue;
+      Unscramble(slot, keys, width, plain);
+      const size_t length = NormalizeSlot(reinterpret_cast<const char*>(plain), width, key);
+      if (ContainsWholeCharacters({key, length}, searchKey)) {
         matched[static_cast<size_t>(first) + k] = true;
         any = true;
       }
     }
     scanPercent.store(static_cast<int>((int64_t{first} + static_cast<int64_t>(n) - 1) * 100 / count));
+    if (scanBlockHook) scanBlockHook();
     cancelled = scanCancel.load();
     return !cancelled;
   });

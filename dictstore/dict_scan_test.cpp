@@ -58,7 +58,18 @@ List Scan(CDictDB& db, const std::string& query) {
   return found;
 }
 
-TEST(DictScan, FindsWhatTheEntryByEntryDefinitionFinds) {
+// Both ways of scrambling (the delivered dictionary's key changes with the
+// file offset), and both ways of reading the table.
+struct ScanCase {
+  int dictionary;
+  bool mapped;
+};
+
+class DictScanDifferential : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(DictScanDifferential, FindsWhatTheEntryByEntryDefinitionFinds) {
+  const ScanCase scanCase = GetParam();
+  CFileView::DisableMappingForTests(!scanCase.mapped);
   std::mt19937 random(1212);
   Entries entries;
   for (int i = 0; i < 1500; ++i) {
@@ -66,20 +77,26 @@ TEST(DictScan, FindsWhatTheEntryByEntryDefinitionFinds) {
     if (random() % 50 == 0) english += std::string(1, '\0') + "soil";  // text after a zero byte is not read
     entries.push_back({english, chinese});
   }
-  DictFixture f(entries);
+  DictFixture f(entries, scanCase.dictionary);
   ASSERT_TRUE(f.opened);
+  const std::string base = Dictionary(scanCase.dictionary).baseName;
   int queriesWithMatches = 0;
   for (int q = 0; q < 100; ++q) {
     std::string query = RandomText(random, 3);
     if (query.empty()) query = "*";  // the lone asterisk: every entry with a key
     const int side = CDictDB::QueryLanguage(query) == CDictDB::kEnglish ? 0 : 1;
-    ASSERT_TRUE(f.db.OpenIndex(side == 0 ? "diuseeo" : "diuseco"));
+    ASSERT_TRUE(f.db.OpenIndex(base + (side == 0 ? "eo" : "co")));
     List expected = ReferenceScan(f.db, query == "*" ? "" : query, side);
     EXPECT_EQ(Scan(f.db, query), expected) << "query \"" << query << "\"";
     queriesWithMatches += !expected.empty();
   }
   EXPECT_GT(queriesWithMatches, 30);
+  CFileView::DisableMappingForTests(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScramblingAndReading, DictScanDifferential,
+                         ::testing::Values(ScanCase{kUserDictionary, true}, ScanCase{0, true},
+                                           ScanCase{0, false}));
 
 TEST(DictScan, SlotNormalisationEqualsTextNormalisation) {
   std::mt19937 random(77);
@@ -111,11 +128,13 @@ TEST(DictScan, QuickSlotTestNeverRulesOutAMatch) {
     std::string slot = RandomText(random, 16);
     slot.resize(width, '\0');
     const std::string needle = db.NormalizeKey(RandomText(random, 3));
-    std::vector<char> block(width + 2 * 255 + 16, 'Z');
-    std::copy(slot.begin(), slot.end(), block.begin());
     std::string text(width + 16, '\0');
-    text.resize(db.NormalizeSlot(block.data(), width, &text[0]));
-    const bool mayMatch = SlotFilter(needle, true, false).MayMatch(block.data(), width);
+    text.resize(db.NormalizeSlot(slot.data(), width, &text[0]));
+    // The slot as stored: scrambled with keys, followed by other bytes.
+    std::vector<unsigned char> keys(2 * 255 + 16), stored(keys.size(), 'Z');
+    for (size_t k = 0; k < keys.size(); ++k) keys[k] = static_cast<unsigned char>(random());
+    for (size_t k = 0; k < width; ++k) stored[k] = static_cast<unsigned char>(slot[k]) ^ keys[k];
+    const bool mayMatch = SlotFilter(needle, true, false).MayMatch(stored.data(), width, keys.data());
     if (ContainsOnBoundary(text, needle)) {
       ASSERT_TRUE(mayMatch) << "slot \"" << slot << "\" needle \"" << needle << "\"";
     }

@@ -33,10 +33,11 @@ constexpr unsigned char kPositionTable[256] = {
 
 // The whole mode-2 key stream: it depends only on an offset's low 16 bits,
 // so one 65536-byte period serves every transfer and scrambling becomes a
-// plain XOR of two byte runs.
+// plain XOR of two byte runs. The period is followed by the start of the
+// next, so that a key run of kKeyRunLength may begin anywhere in it.
 const unsigned char* PositionKeyStream() {
-  static const std::array<unsigned char, 65536> stream = [] {
-    std::array<unsigned char, 65536> keys{};
+  static const std::array<unsigned char, 65536 + CEncrypticFile::kKeyRunLength> stream = [] {
+    std::array<unsigned char, 65536 + CEncrypticFile::kKeyRunLength> keys{};
     for (uint32_t p = 0; p < keys.size(); ++p) keys[p] = CEncrypticFile::PositionKey(p);
     return keys;
   }();
@@ -65,6 +66,20 @@ unsigned char CEncrypticFile::KeyByte() { return kKeyByte; }
 unsigned char CEncrypticFile::PositionKey(uint32_t position) {
   unsigned high = kPositionTable[(position >> 8) & 0xFF];
   return kPositionTable[(high + (position & 0xFF)) & 0xFF];
+}
+
+void CEncrypticFile::SetScrambleMode(int32_t mode) {
+  static const std::array<unsigned char, kKeyRunLength> kNoKeys{};
+  static const std::array<unsigned char, kKeyRunLength> kKeyBytes = [] {
+    std::array<unsigned char, kKeyRunLength> keys{};
+    keys.fill(kKeyByte);
+    return keys;
+  }();
+  scrambleMode_ = mode;
+  keyRunMask_ = mode == kScramblePositionTable ? 0xFFFF : 0;
+  keyRuns_ = mode == kScrambleKeyByte ? kKeyBytes.data()
+             : mode == kScramblePositionTable ? PositionKeyStream()
+                                              : kNoKeys.data();
 }
 
 void CEncrypticFile::Scramble(unsigned char* bytes, size_t count, uint32_t position) const {

@@ -20,9 +20,9 @@ enum ScrambleMode : int32_t { kScramblePlain = 0, kScrambleKeyByte = 1, kScrambl
 
 class CEncrypticFile : public CStdioFile {
  public:
-  CEncrypticFile() = default;
+  CEncrypticFile() { SetScrambleMode(kScramblePlain); }
 
-  void SetScrambleMode(int32_t mode) { scrambleMode_ = mode; }
+  void SetScrambleMode(int32_t mode);
   int32_t GetScrambleMode() const { return scrambleMode_; }
   uint32_t GetPositionCounter() const { return positionCounter_; }
 
@@ -34,11 +34,22 @@ class CEncrypticFile : public CStdioFile {
   // mode 0 leaves them alone).
   void Scramble(unsigned char* bytes, size_t count, uint32_t position) const;
 
+  // The keys of the kKeyRunLength bytes at file offsets position,
+  // position + 1, ...: XORing a stored byte with its key gives the plain
+  // byte (all zero in mode 0). For passes that read the stored bytes
+  // directly and unscramble only what they use.
+  static constexpr size_t kKeyRunLength = 1024;
+  const unsigned char* KeyRun(uint32_t position) const { return keyRuns_ + (position & keyRunMask_); }
+
   // The key of mode 2 for file offset p.
   static unsigned char PositionKey(uint32_t position);
 
  private:
   int32_t scrambleMode_ = kScramblePlain;
+  // KeyRun's source: the mode's keys, indexed by the offset's low 16 bits
+  // in mode 2 and the same for every offset otherwise.
+  const unsigned char* keyRuns_ = nullptr;
+  uint32_t keyRunMask_ = 0;
   unsigned char keyByte_ = KeyByte();
   uint32_t positionCounter_ = 0;
 

@@ -1,5 +1,7 @@
 // CDBF: passes over every record of the table in blocks (for the sort
 // cache and for full scans), and the logical positions of chosen records.
+// A pass reads the table through a view of the file where it can, so that
+// its bytes are not copied out of the file cache first.
 #include <algorithm>
 #include <functional>
 
@@ -17,20 +19,62 @@ constexpr size_t kBlockBytes = 1 << 16;
 
 }  // namespace
 
-bool CDBF::ForEachRecordBlock(const RecordBlockTaker& take) {
+// Records followed by at least the slack inside the view are handed in
+// place; the last few are copied into a buffer that has the slack. Without
+// a view the stored bytes are read in blocks.
+bool CDBF::ForEachStoredBlock(const StoredBlockTaker& take) {
   if (!IsOpen() || recordLength_ <= 0) return false;
   const size_t recordBytes = static_cast<size_t>(recordLength_);
+  const size_t header = static_cast<size_t>(headerLength_);
   const size_t recordsPerBlock = std::max<size_t>(1, kBlockBytes / recordBytes);
-  std::vector<unsigned char> block(recordsPerBlock * recordBytes + kRecordBlockSlack);
-  if (Seek(headerLength_, begin) != headerLength_) return false;
-  for (int32_t first = 0; first < recordCount_;) {
-    size_t records = std::min<size_t>(recordsPerBlock, static_cast<size_t>(recordCount_ - first));
-    size_t bytes = records * recordBytes;
-    if (Read(block.data(), bytes) != bytes) return false;
-    if (!take(first, block.data(), records)) return true;
+  const int32_t count = recordCount_;
+  const size_t tableEnd = header + static_cast<size_t>(count) * recordBytes;
+  std::vector<unsigned char> buffer;
+  auto fromBuffer = [&](int32_t first, size_t records, const unsigned char* stored) {
+    buffer.assign(stored, stored + records * recordBytes);
+    buffer.resize(records * recordBytes + kRecordBlockSlack);
+    return take(first, buffer.data(), records, static_cast<int64_t>(header + first * recordBytes));
+  };
+
+  CFileView view;
+  if (MapView(view) && view.size() >= tableEnd) {
+    const size_t roomy = view.size() >= header + kRecordBlockSlack
+                             ? (view.size() - header - kRecordBlockSlack) / recordBytes : 0;
+    const int32_t inPlace = static_cast<int32_t>(std::min<size_t>(roomy, static_cast<size_t>(count)));
+    for (int32_t first = 0; first < count;) {
+      const size_t limit = static_cast<size_t>(first < inPlace ? inPlace : count);
+      const size_t records = std::min(recordsPerBlock, limit - static_cast<size_t>(first));
+      const unsigned char* stored = view.data() + header + static_cast<size_t>(first) * recordBytes;
+      bool goOn = first < inPlace ? take(first, stored, records, static_cast<int64_t>(stored - view.data()))
+                                  : fromBuffer(first, records, stored);
+      if (!goOn) return true;
+      first += static_cast<int32_t>(records);
+    }
+    return true;
+  }
+
+  std::vector<unsigned char> block(recordsPerBlock * recordBytes);
+  bool sound = Seek(headerLength_, begin) == headerLength_;
+  for (int32_t first = 0; sound && first < count;) {
+    const size_t records = std::min<size_t>(recordsPerBlock, static_cast<size_t>(count - first));
+    sound = CStdioFile::Read(block.data(), records * recordBytes) == records * recordBytes;
+    if (sound && !fromBuffer(first, records, block.data())) break;
     first += static_cast<int32_t>(records);
   }
-  return true;
+  // The reads above went round the scrambling layer: bring its position
+  // counter back in step with the file.
+  Seek(GetPosition(), begin);
+  return sound;
+}
+
+bool CDBF::ForEachRecordBlock(const RecordBlockTaker& take) {
+  const size_t recordBytes = static_cast<size_t>(recordLength_);
+  std::vector<unsigned char> plain;
+  return ForEachStoredBlock([&](int32_t first, const unsigned char* stored, size_t count, int64_t offset) {
+    plain.assign(stored, stored + count * recordBytes);
+    Scramble(plain.data(), plain.size(), static_cast<uint32_t>(offset));
+    return take(first, plain.data(), count);
+  });
 }
 
 bool CDBF::ForEachNormalizedKey(int field, const std::function<void(int32_t, const char*)>& take) {

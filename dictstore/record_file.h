@@ -113,13 +113,20 @@ class CDBF : public CEncrypticFile {
   bool FindEqual(const std::string& text, int field);
   bool FindNextEqual();
 
-  // Reads the table in blocks of whole records, unscrambled, and hands each
-  // block with the number of its first record to `take`, in physical order;
-  // `take` returns false to stop the pass early. False when a read fails.
-  // The block is followed by kRecordBlockSlack readable bytes, so that a
-  // reader may load whole vectors reaching past a record's end.
+  // Hands every record, in physical order and in blocks, to `take` with
+  // the number of the block's first record; `take` returns false to stop
+  // the pass early. False when the table cannot be read.
+  //
+  // ForEachStoredBlock hands the bytes as stored, still scrambled (XOR the
+  // byte at file offset p with KeyRun(p)[0] to read it), with the file
+  // offset of the block; kRecordBlockSlack readable bytes follow each
+  // block, so that a reader may load whole vectors reaching past a record.
+  // ForEachRecordBlock hands them unscrambled.
+  using StoredBlockTaker =
+      std::function<bool(int32_t first, const unsigned char* records, size_t count, int64_t offset)>;
   using RecordBlockTaker = std::function<bool(int32_t first, const unsigned char* records, size_t count)>;
   static constexpr size_t kRecordBlockSlack = 512;
+  bool ForEachStoredBlock(const StoredBlockTaker& take);
   bool ForEachRecordBlock(const RecordBlockTaker& take);
   // The logical positions (index order while an index is active) of the
   // records marked in `chosen` (one flag per record), ascending. A stale

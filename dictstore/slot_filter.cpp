@@ -9,6 +9,10 @@ namespace {
 
 bool IsLowerCaseLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
+#ifdef __SSE2__
+__m128i Load(const unsigned char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
+#endif
+
 }  // namespace
 
 // A folded needle byte that is a lower-case letter also stands for its
@@ -25,7 +29,7 @@ SlotFilter::SlotFilter(std::string_view needle, bool foldCase, bool reversed) {
   lastCaseBit_ = foldCase && IsLowerCaseLetter(last_) ? 0x20 : 0;
 }
 
-bool SlotFilter::MayMatch(const char* slot, size_t width) const {
+bool SlotFilter::MayMatch(const unsigned char* slot, size_t width, const unsigned char* keys) const {
 #ifdef __SSE2__
   if (!usable_) return true;
   if (length_ > width) return false;
@@ -38,8 +42,8 @@ bool SlotFilter::MayMatch(const char* slot, size_t width) const {
   // Only starts that leave room for the whole needle inside the slot count.
   const size_t starts = width - length_ + 1;
   for (size_t p = 0; p < width; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slot + p));
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(slot + p + length_ - 1));
+    const __m128i v = _mm_xor_si128(Load(slot + p), Load(keys + p));
+    const __m128i w = _mm_xor_si128(Load(slot + p + length_ - 1), Load(keys + p + length_ - 1));
     const __m128i deleted = _mm_or_si128(
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)), _mm_cmpeq_epi8(v, hyphen)),
         _mm_or_si128(_mm_cmpeq_epi8(v, openSquare), _mm_cmpeq_epi8(v, closeSquare)));
@@ -59,6 +63,7 @@ bool SlotFilter::MayMatch(const char* slot, size_t width) const {
 #else
   (void)slot;
   (void)width;
+  (void)keys;
   return true;
 #endif
 }

@@ -1,5 +1,5 @@
 // SlotFilter: a quick test, on a stored key slot as it lies in a block of
-// records, that rules out most entries of a fuzzy scan before their key is
+// records (still scrambled), that rules out most entries of a fuzzy scan before their key is
 // normalised and searched.
 //
 // MayMatch is false only when the slot's normalised text cannot hold the
@@ -20,9 +20,10 @@ class SlotFilter {
  public:
   SlotFilter(std::string_view needle, bool foldCase, bool reversed);
 
-  // Reads up to 2 * 255 + 16 bytes from slot on, whatever the width (a
-  // record block's slack covers this).
-  bool MayMatch(const char* slot, size_t width) const;
+  // Tests the stored slot, whose bytes XORed with keys give its plain
+  // bytes. Reads up to 2 * 255 + 16 bytes from slot and from keys on,
+  // whatever the width (a stored block's slack and a key run cover this).
+  bool MayMatch(const unsigned char* slot, size_t width, const unsigned char* keys) const;
 
  private:
   bool usable_ = false;

@@ -93,6 +93,11 @@ int64_t CStdioFile::GetLength() {
   return fstat(fd_, &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
 }
 
+bool CStdioFile::MapView(CFileView& view) {
+  const int64_t length = GetLength();
+  return length > 0 && view.Map(fd_, static_cast<size_t>(length));
+}
+
 size_t CStdioFile::Read(void* buffer, size_t count) {
   if (fd_ < 0) return 0;
   FlushWriteBuffer();

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_view.h"
+
 namespace tevo {
 
 class CStdioFile {
@@ -65,6 +67,10 @@ class CStdioFile {
   bool Flush();
 
   static bool Exists(const std::string& path);
+
+  // Views the whole file as it is now (see file_view.h); false when it
+  // cannot be viewed.
+  bool MapView(CFileView& view);
 
   // Test hook: after this many more bytes every write fails (as on a full
   // disk); a negative value switches the injection off. Process-wide.
