@@ -1,5 +1,7 @@
 // The lookup form on the real windows: match modes, batches, dictionary
 // switching, cancelling a fuzzy scan, the history and the display options.
+#include <atomic>
+
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
@@ -89,13 +91,21 @@ TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {
   Start();
   frame_->RouteCommand(res::kCmdCommonDictionary);
   Settle();
+  // Hold the scan after its first block until it is cancelled, so that
+  // the test finds it under way however fast it is.
+  CDictDB& db = form_->SearchDb();
+  std::atomic<bool> held{false};
+  db.scanBlockHook = [&db, &held] {
+    held.store(true);
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!db.scanCancel.load() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+  };
   QueryBox()->SetValue("nothing like this");
   Click(res::kFuzzyCheck);
-  // Catch the scan under way (without handling events, so the worker's
-  // hand-offs wait in the queue).
-  CDictDB& db = form_->SearchDb();
+  // (Without handling events, so the worker's hand-offs wait in the queue.)
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!db.scanRunning.load() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  while (!held.load() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+  ASSERT_TRUE(held.load());
   ASSERT_TRUE(db.scanRunning.load());
   // Every way to start a second worker on the search object is closed.
   EXPECT_FALSE(MenuItem(res::kCmdGeneralDictionary)->IsEnabled());
@@ -114,6 +124,7 @@ TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {
   EXPECT_TRUE(MenuItem(res::kCmdGeneralDictionary)->IsEnabled());
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(form_->History().Entries().size(), 1u) << "unchecking starts no new search";
+  db.scanBlockHook = nullptr;
 }
 
 TEST_F(GuiTest, HistoryKeepsTwentyNineQueriesOldestAtTheTop) {
