@@ -25,7 +25,9 @@ TEST(CliCalc, ResultsErrorsAndVariables) {
   for (const Case& c : cases) {
     CliResult r = RunCli(dir, c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
-    if (c.status != 2) EXPECT_EQ(r.out, c.out) << c.args;
+    if (c.status != 2) {
+      EXPECT_EQ(r.out, c.out) << c.args;
+    }
   }
 }
 
