@@ -70,7 +70,7 @@ bool CDictDB::FindScanMatches() {
   const size_t width = static_cast<size_t>(GetFieldWidth(keySide));
   const size_t recordBytes = static_cast<size_t>(GetRecordLength());
   const size_t offset = static_cast<size_t>(GetFieldOffset(keySide));
-  std::vector<bool> matched(static_cast<size_t>(count));
+  std::vector<uint8_t> matched(static_cast<size_t>(count));
   bool any = false;
   bool cancelled = false;
   const SlotFilter filter(searchKey, foldCase, reverseText);

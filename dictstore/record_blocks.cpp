@@ -92,7 +92,7 @@ bool CDBF::ForEachNormalizedKey(int field, const std::function<void(int32_t, con
   });
 }
 
-bool CDBF::LogicalPositionsOf(const std::vector<bool>& chosen, std::vector<int32_t>& positions) {
+bool CDBF::LogicalPositionsOf(const std::vector<uint8_t>& chosen, std::vector<int32_t>& positions) {
   positions.clear();
   const int32_t count = recordCount_;
   if (!IsOpen() || chosen.size() != static_cast<size_t>(count)) return false;
@@ -104,9 +104,12 @@ bool CDBF::LogicalPositionsOf(const std::vector<bool>& chosen, std::vector<int32
       size_t n = std::min<size_t>(perBlock, static_cast<size_t>(count - first));
       sound = indexFile_.Read(entries.data(), n * inx::kEntrySize) == n * inx::kEntrySize;
       for (size_t k = 0; sound && k < n; ++k) {
-        int32_t record = static_cast<int32_t>(DecodeFixed32(&entries[k * inx::kEntrySize]));
-        sound = record >= 0 && record < count;
-        if (sound && chosen[static_cast<size_t>(record)]) positions.push_back(first + static_cast<int32_t>(k));
+        const uint32_t record = DecodeFixed32(&entries[k * inx::kEntrySize]);
+        if (record >= static_cast<uint32_t>(count)) {
+          sound = false;
+        } else if (chosen[record]) {
+          positions.push_back(first + static_cast<int32_t>(k));
+        }
       }
       first += static_cast<int32_t>(n);
     }

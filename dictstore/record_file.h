@@ -132,7 +132,7 @@ class CDBF : public CEncrypticFile {
   // records marked in `chosen` (one flag per record), ascending. A stale
   // index is closed and physical order used. False when the table is not
   // open or `chosen` does not cover it.
-  bool LogicalPositionsOf(const std::vector<bool>& chosen, std::vector<int32_t>& positions);
+  bool LogicalPositionsOf(const std::vector<uint8_t>& chosen, std::vector<int32_t>& positions);
 
   // Normalisation for comparisons (trim, fold case, reverse). NormalizeText
   // edits a zero-terminated text in place and never lengthens it;
