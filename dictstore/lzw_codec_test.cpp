@@ -7,16 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "dictstore/lzw_reference.h"
+
 namespace tevo {
 namespace {
 
-// Codec over strings; PutByte refuses bytes beyond outputLimit.
+// Codec over strings; PutByte refuses bytes beyond outputLimit. With
+// lendWindow it hands the codec its input in windows of windowSize bytes
+// (the way file codecs do) instead of byte by byte.
 class MemoryCodec : public CLzwCodec {
  public:
-  explicit MemoryCodec(std::string input, size_t outputLimit = std::string::npos)
-      : input_(std::move(input)), outputLimit_(outputLimit) {}
+  explicit MemoryCodec(std::string input, size_t outputLimit = std::string::npos, bool lendWindow = false,
+                       size_t windowSize = 5000)
+      : input_(std::move(input)), outputLimit_(outputLimit), lendWindow_(lendWindow), windowSize_(windowSize) {}
   int GetByte() override {
     return position_ < input_.size() ? static_cast<unsigned char>(input_[position_++]) : -1;
+  }
+  int RefillInput() override {
+    const int byte = GetByte();
+    if (byte >= 0 && lendWindow_) {
+      const size_t end = std::min(input_.size(), position_ + windowSize_);
+      const auto* data = reinterpret_cast<const unsigned char*>(input_.data());
+      SetInputWindow(data + position_, data + end);
+      position_ = end;
+    }
+    return byte;
   }
   bool PutByte(int byte) override {
     if (output_.size() >= outputLimit_) return false;
@@ -29,23 +44,22 @@ class MemoryCodec : public CLzwCodec {
   std::string input_;
   size_t position_ = 0;
   size_t outputLimit_;
+  bool lendWindow_;
+  size_t windowSize_;
   std::string output_;
 };
 
-std::string Compressed(const std::string& input) {
-  MemoryCodec codec(input);
+std::string Compressed(const std::string& input, bool lendWindow = false) {
+  MemoryCodec codec(input, std::string::npos, lendWindow);
   int64_t written = codec.Compress();
   EXPECT_EQ(written, static_cast<int64_t>(codec.output().size()));
   return codec.output();
 }
 
-struct Expansion {
-  int64_t result;
-  std::string bytes;
-};
+using Expansion = lzw_reference::Expansion;
 
-Expansion Expanded(const std::string& stream) {
-  MemoryCodec codec(stream);
+Expansion Expanded(const std::string& stream, bool lendWindow = false) {
+  MemoryCodec codec(stream, std::string::npos, lendWindow);
   int64_t result = codec.Expand();
   return {result, codec.output()};
 }
@@ -56,28 +70,7 @@ std::string Bytes(std::initializer_list<int> values) {
   return bytes;
 }
 
-// Packs codes most significant bit first: the width starts at 9, grows
-// after each 257 and returns to 9 after each 258, as the reader expects.
-std::string PackCodes(const std::vector<int>& codes) {
-  std::string bytes;
-  unsigned mask = 0x80, current = 0;
-  int width = 9;
-  for (int code : codes) {
-    for (int bit = width - 1; bit >= 0; --bit) {
-      if ((code >> bit) & 1) current |= mask;
-      mask >>= 1;
-      if (mask == 0) {
-        bytes.push_back(static_cast<char>(current));
-        current = 0;
-        mask = 0x80;
-      }
-    }
-    if (code == 257) ++width;
-    if (code == 258) width = 9;
-  }
-  if (mask != 0x80) bytes.push_back(static_cast<char>(current));
-  return bytes;
-}
+using lzw_reference::PackCodes;
 
 // Reads a stream back into its codes, independently of the codec.
 std::vector<int> TraceCodes(const std::string& stream) {
@@ -211,6 +204,76 @@ TEST(LzwCodecTest, RejectsDamagedCodeStreams) {
   // The full dictionary itself is fine when it ends there.
   fullDictionary.push_back(256);
   EXPECT_EQ(Expanded(PackCodes(fullDictionary)).result, 32510);
+}
+
+// Inputs that drive the expander's copies from its output window and the
+// rebuilding of strings that have left it (the 'a' strings of the last
+// part were last seen before megabytes of 'b'), long strings, resets.
+std::vector<std::pair<const char*, std::string>> DemandingInputs() {
+  std::string farBack = "ba" + std::string(40000, 'a') + std::string(1500000, 'b') + std::string(40000, 'a') + "ba";
+  std::string mixed = RandomBytes(70000, 5) + std::string(600000, 'q') + RandomBytes(70000, 5) + SampleText(400000);
+  std::string runs;
+  for (int i = 0; i < 40; ++i) runs += std::string(9000 + i * 997, static_cast<char>('A' + i % 7)) + RandomBytes(3000, i);
+  return {
+      {"empty", ""},
+      {"one byte", "\xff"},
+      {"all one byte, strings far longer than 16 bytes", std::string(700000, '\0')},
+      {"strings that have left the output window", farBack},
+      {"random, runs and text through resets", mixed},
+      {"runs between random stretches", runs},
+      {"every byte pair", [] {
+         std::string pairs;
+         for (int a = 0; a < 256; ++a)
+           for (int b = 0; b < 256; ++b) pairs += {static_cast<char>(a), static_cast<char>(b)};
+         return pairs;
+       }()},
+  };
+}
+
+// The packer must write exactly what a plain LZW coder writes, whether it
+// takes its input byte by byte or from a lent window.
+TEST(LzwCodecTest, MatchesPlainCoderOnDemandingInputs) {
+  for (const auto& [name, input] : DemandingInputs()) {
+    SCOPED_TRACE(name);
+    const std::string expected = lzw_reference::Compress(input);
+    EXPECT_TRUE(Compressed(input) == expected);
+    EXPECT_TRUE(Compressed(input, true) == expected);
+    const Expansion back = Expanded(expected);
+    EXPECT_EQ(back.result, static_cast<int64_t>(input.size()));
+    EXPECT_TRUE(back.bytes == input);
+    EXPECT_TRUE(Expanded(expected, true) == back);
+  }
+}
+
+// Damaged streams, including ones whose strings reach far back, must fail
+// or succeed exactly as the plain coder does, with the same bytes before.
+TEST(LzwCodecTest, DamagedStreamsExpandLikePlainCoder) {
+  std::mt19937 random(99);
+  std::vector<std::string> streams;
+  for (const auto& [name, input] : DemandingInputs()) {
+    const std::string valid = lzw_reference::Compress(input);
+    if (valid.size() < 8) continue;
+    for (int i = 0; i < 6; ++i) {
+      std::string damaged = valid;
+      const size_t at = random() % damaged.size();
+      damaged[at] = static_cast<char>(damaged[at] ^ (1 << (random() % 8)));
+      streams.push_back(damaged);
+      streams.push_back(valid.substr(0, random() % valid.size()));
+    }
+  }
+  for (unsigned seed = 0; seed < 40; ++seed) streams.push_back(RandomBytes(20 + seed * 50, seed));
+  // A long string used while it is being defined, over and over, then a
+  // code just past the next free one.
+  std::vector<int> growing = {97, 257, 257, 257, 257, 257, 257};
+  for (int code = 259; code < 2300; ++code) growing.push_back(code);
+  growing.push_back(2301);
+  streams.push_back(PackCodes(growing));
+  for (size_t i = 0; i < streams.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Expansion expected = lzw_reference::Expand(streams[i]);
+    EXPECT_TRUE(Expanded(streams[i]) == expected);
+    EXPECT_TRUE(Expanded(streams[i], true) == expected);
+  }
 }
 
 TEST(LzwCodecTest, RefusedOutputEndsWithFailure) {

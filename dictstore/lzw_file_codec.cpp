@@ -14,11 +14,13 @@ constexpr unsigned kCreateFlags =
 
 }  // namespace
 
-CLzwFileCodec::CLzwFileCodec() = default;
+CLzwFileCodec::CLzwFileCodec()
+    : inputBuffer_(new unsigned char[zpk::kIoBufferSize]), outputBuffer_(new unsigned char[zpk::kIoBufferSize]) {}
 
 CLzwFileCodec::~CLzwFileCodec() { CloseFiles(); }
 
 void CLzwFileCodec::SetInput(std::unique_ptr<CStdioFile> input) {
+  ClearInputWindow();
   input_ = std::move(input);
   inputPosition_ = 0;
   inputLength_ = 0;
@@ -40,6 +42,7 @@ void CLzwFileCodec::SetOutput(std::unique_ptr<CStdioFile> output) {
 }
 
 void CLzwFileCodec::CloseFiles() {
+  ClearInputWindow();
   input_.reset();
   output_.reset();
 }
@@ -50,19 +53,30 @@ int CLzwFileCodec::GetByte() {
   if (IsAborted() || !input_) return -1;
   if (inputPosition_ == inputLength_) {
     if (inputExhausted_) return -1;
-    inputLength_ = input_->Read(inputBuffer_, sizeof inputBuffer_);
+    inputLength_ = input_->Read(inputBuffer_.get(), zpk::kIoBufferSize);
     inputPosition_ = 0;
-    if (inputLength_ < sizeof inputBuffer_) inputExhausted_ = true;
+    if (inputLength_ < zpk::kIoBufferSize) inputExhausted_ = true;
     if (inputLength_ == 0) return -1;
   }
   return inputBuffer_[inputPosition_++];
+}
+
+// The bytes after the one returned now belong to the codec's window; the
+// buffer is not refilled before the codec asks again.
+int CLzwFileCodec::RefillInput() {
+  const int byte = GetByte();
+  if (byte >= 0) {
+    SetInputWindow(inputBuffer_.get() + inputPosition_, inputBuffer_.get() + inputLength_);
+    inputPosition_ = inputLength_;
+  }
+  return byte;
 }
 
 bool CLzwFileCodec::PutByte(int byte) {
   if (dispatchHook_ && BytesProduced() % kDispatchInterval == 0) dispatchHook_();
   if (!output_ || outputFailed_) return false;
   outputBuffer_[outputLength_++] = static_cast<unsigned char>(byte);
-  if (outputLength_ == sizeof outputBuffer_) return FinishOutput();
+  if (outputLength_ == zpk::kIoBufferSize) return FinishOutput();
   return true;
 }
 
@@ -77,20 +91,31 @@ bool CLzwFileCodec::PutBytes(const unsigned char* bytes, size_t count) {
   }
   if (!output_ || outputFailed_) return false;
   while (count > 0) {
-    size_t room = sizeof outputBuffer_ - outputLength_;
-    size_t take = count < room ? count : room;
-    std::memcpy(outputBuffer_ + outputLength_, bytes, take);
+    if (outputLength_ == 0 && count >= zpk::kIoBufferSize) {
+      // A whole buffer's worth: written straight from the run, in the
+      // same pieces the buffer would have been written in.
+      if (output_->Write(bytes, zpk::kIoBufferSize) != zpk::kIoBufferSize) {
+        outputFailed_ = true;
+        return false;
+      }
+      bytes += zpk::kIoBufferSize;
+      count -= zpk::kIoBufferSize;
+      continue;
+    }
+    const size_t room = zpk::kIoBufferSize - outputLength_;
+    const size_t take = count < room ? count : room;
+    std::memcpy(outputBuffer_.get() + outputLength_, bytes, take);
     outputLength_ += take;
     bytes += take;
     count -= take;
-    if (outputLength_ == sizeof outputBuffer_ && !FinishOutput()) return false;
+    if (outputLength_ == zpk::kIoBufferSize && !FinishOutput()) return false;
   }
   return true;
 }
 
 bool CLzwFileCodec::FinishOutput() {
   if (outputLength_ > 0) {
-    if (!output_ || output_->Write(outputBuffer_, outputLength_) != outputLength_) outputFailed_ = true;
+    if (!output_ || output_->Write(outputBuffer_.get(), outputLength_) != outputLength_) outputFailed_ = true;
     outputLength_ = 0;
   }
   return !outputFailed_;

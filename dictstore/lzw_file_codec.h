@@ -1,12 +1,13 @@
 // CLzwFileCodec: the LZW codec between files, which makes packages (file ->
 // package with its 36-byte header) and expands them (package -> file).
 //
-// Input and output go through 2048-byte buffers. The codec owns the input
-// and output file objects while they are set and closes and releases both
-// when an operation ends, successfully or not. Results: a byte count (>= 0)
-// on success, -1 on failure (a file that cannot be opened, a damaged code
-// stream, a failed write, an abort). A failed expansion leaves what was
-// written so far in the output file.
+// Input and output go through buffers of zpk::kIoBufferSize bytes, owned
+// by the codec: the files are read and written that much at a time. The
+// codec owns the input and output file objects while they are set and
+// closes and releases both when an operation ends, successfully or not.
+// Results: a byte count (>= 0) on success, -1 on failure (a file that
+// cannot be opened, a damaged code stream, a failed write, an abort). A
+// failed expansion leaves what was written so far in the output file.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,9 @@ class CLzwFileCodec : public CLzwCodec {
   ~CLzwFileCodec() override;
 
   int GetByte() override;
+  // Lends the codec the rest of the input buffer after the byte it
+  // returns. A subclass that overrides GetByte must override this too.
+  int RefillInput() override;
   bool PutByte(int byte) override;
   bool PutBytes(const unsigned char* bytes, size_t count) override;
   // Both write out the output buffer and close the files afterwards.
@@ -70,12 +74,12 @@ class CLzwFileCodec : public CLzwCodec {
   std::unique_ptr<CStdioFile> output_;
   DispatchHook dispatchHook_;
 
-  unsigned char inputBuffer_[zpk::kIoBufferSize];
+  std::unique_ptr<unsigned char[]> inputBuffer_;
   size_t inputPosition_ = 0;
   size_t inputLength_ = 0;
   bool inputExhausted_ = false;
 
-  unsigned char outputBuffer_[zpk::kIoBufferSize];
+  std::unique_ptr<unsigned char[]> outputBuffer_;
   size_t outputLength_ = 0;
   bool outputFailed_ = false;
 };

@@ -54,7 +54,8 @@ TEST_F(LzwFileCodecTest, PackageStartsWithIdentificationHeader) {
 }
 
 TEST_F(LzwFileCodecTest, PackAndUnpackGiveBackTheFile) {
-  for (size_t size : {size_t{0}, size_t{1}, size_t{2047}, size_t{2048}, size_t{300000}}) {
+  for (size_t size : {size_t{0}, size_t{1}, size_t{2047}, size_t{2048}, size_t{65535}, size_t{65536}, size_t{65537},
+                      size_t{300000}, size_t{1200000}}) {
     SCOPED_TRACE(size);
     std::string source = SampleText(size).substr(0, size);
     std::string package = Pack(source);
@@ -131,6 +132,15 @@ TEST_F(LzwFileCodecTest, WriteFailuresAreReported) {
     CStdioFile::InjectWriteFailureAfter(budget);
     EXPECT_EQ(codec.CompressFiles(dir_.Path("source"), dir_.Path("package2")), -1);
     CStdioFile::InjectWriteFailureAfter(-1);
+  }
+  // A write that fails after whole buffers have been written.
+  for (int64_t budget : {70000, 150000}) {
+    SCOPED_TRACE(budget);
+    CLzwFileCodec codec;
+    CStdioFile::InjectWriteFailureAfter(budget);
+    EXPECT_EQ(codec.ExpandPathToFile(package, dir_.Path("out")), -1);
+    CStdioFile::InjectWriteFailureAfter(-1);
+    EXPECT_TRUE(ReadFileBytes(dir_.Path("out")) == source.substr(0, static_cast<size_t>(budget)));
   }
 }
 

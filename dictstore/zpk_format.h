@@ -37,17 +37,17 @@ constexpr int kMaxWidth = 15;
 constexpr int32_t kMaxCode = (1 << kMaxWidth) - 1;  // 32767
 constexpr int32_t kLargestCodeOfMinWidth = (1 << kMinWidth) - 1;  // 511
 
-// The dictionary: blocks of entries; the compressor hashes into the first
-// kHashSlots of them, the expander indexes them by code.
+// The dictionary: blocks of entries, indexed by code, enough for every
+// code. The packer finds its pairs in a table of its own (the code stream
+// does not depend on how pairs are found).
 constexpr int kBlockCount = 137;
 constexpr int kBlockSize = 256;
-constexpr int32_t kHashSlots = 35023;  // a prime, so probing visits every slot
-constexpr size_t kDecodeStackSize = 35023;
-static_assert(kBlockCount * kBlockSize >= kHashSlots, "hash table fits the blocks");
-static_assert(kHashSlots > kMaxCode, "every code has an entry");
+static_assert(kBlockCount * kBlockSize > kMaxCode, "every code has an entry");
 
-// Buffer sizes of the file codec and of the pipe's hand-over.
-constexpr size_t kIoBufferSize = 2048;
+// Buffer sizes of the file codec and of the pipe's hand-over. The file
+// codec reads and writes 64 KiB at a time: with 2 KiB transfers the system
+// calls alone cost as much time as expanding a package does.
+constexpr size_t kIoBufferSize = 65536;
 constexpr size_t kHandoverSize = 2048;
 
 }  // namespace zpk

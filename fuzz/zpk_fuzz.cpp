@@ -1,7 +1,9 @@
 // Fuzz target for the package reader: arbitrary bytes as the code stream of
 // a package, expanded both by the codec directly and through the pipe with
 // a consumer reading lines. Any crash, out-of-bounds access, hang or
-// sanitizer report is a finding; failure results are expected.
+// sanitizer report is a finding; failure results are expected. The codec's
+// result and bytes must equal those of the plain reference coder, and the
+// same bytes, taken as text, must pack exactly as the reference packs them.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,24 +12,40 @@
 #include <string>
 
 #include "dictstore/lzw_codec.h"
+#include "dictstore/lzw_reference.h"
 #include "dictstore/zpk_format.h"
 #include "dictstore/zpk_pipe.h"
 
 namespace {
 
-class MemoryExpander : public tevo::CLzwCodec {
+// Reads from memory, byte by byte or (lendWindow) from lent windows, and
+// collects what it is given.
+class MemoryCodec : public tevo::CLzwCodec {
  public:
-  MemoryExpander(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  MemoryCodec(const uint8_t* data, size_t size, bool lendWindow) : data_(data), size_(size), lendWindow_(lendWindow) {}
   int GetByte() override { return position_ < size_ ? data_[position_++] : -1; }
+  int RefillInput() override {
+    const int byte = GetByte();
+    if (byte >= 0 && lendWindow_) {
+      const size_t end = position_ + 700 < size_ ? position_ + 700 : size_;
+      SetInputWindow(data_ + position_, data_ + end);
+      position_ = end;
+    }
+    return byte;
+  }
   bool PutByte(int byte) override {
     if (byte < 0 || byte > 255) __builtin_trap();
+    output_.push_back(static_cast<char>(byte));
     return true;
   }
+  const std::string& output() const { return output_; }
 
  private:
   const uint8_t* data_;
   size_t size_;
+  bool lendWindow_;
   size_t position_ = 0;
+  std::string output_;
 };
 
 const std::string& PackagePath() {
@@ -48,8 +66,19 @@ bool WritePackage(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  MemoryExpander expander(data, size);
+  const bool lendWindow = size % 2 == 1;
+  MemoryCodec expander(data, size, lendWindow);
   const int64_t direct = expander.Expand();
+  const tevo::lzw_reference::Expansion expected =
+      tevo::lzw_reference::Expand(std::string(reinterpret_cast<const char*>(data), size));
+  if (direct != expected.result || expander.output() != expected.bytes) __builtin_trap();
+
+  MemoryCodec packer(data, size, lendWindow);
+  const int64_t packed = packer.Compress();
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (packed != static_cast<int64_t>(packer.output().size()) ||
+      packer.output() != tevo::lzw_reference::Compress(text))
+    __builtin_trap();
 
   if (!WritePackage(data, size)) return 0;
   tevo::CZpkPipe pipe;
