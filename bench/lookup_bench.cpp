@@ -98,7 +98,9 @@ int Run(int entries) {
         return true;
       },
       kRuns);
-  std::string grep = "grep -c -i -F " + query + " " + dir.Path("entries.txt") + " > /dev/null";
+  // The count goes to a file: GNU grep stops at the first match when its
+  // output is /dev/null, which would not be a full scan.
+  std::string grep = "grep -c -i -F " + query + " " + dir.Path("entries.txt") + " > " + dir.Path("count.txt");
   double peer = bench::MedianMilliseconds([&] { return std::system(grep.c_str()) != -1; }, kRuns);
   std::printf("fuzzy scan for \"%s\" (%d matches):      %8.1f ms\n", query.c_str(), matches, scan);
   std::printf("grep -c -i -F over the entries:        %8.1f ms\n", peer);
