@@ -3,7 +3,7 @@
 // in a stored index depends on it: pivot at the middle, Hoare-style
 // partition, the left part set aside and the right part sorted first.
 //
-// Items carry what the comparison needs (a text item the first 8 key bytes
+// Items carry what the comparison needs (a text item the first 16 key bytes
 // packed big-endian plus a pointer to the whole key), so that partitioning
 // walks the item array instead of chasing keys all over memory. The
 // comparisons, and so the result, are exactly those of comparing the keys.
@@ -20,6 +20,7 @@ namespace tevo {
 
 struct TextSortItem {
   uint64_t prefix;   // first 8 bytes of the key, zero-padded, big-endian
+  uint64_t prefix2;  // the next 8 bytes likewise (0 when the key ended)
   const char* text;  // the whole zero-terminated key (owned by the cache)
   int32_t record;
 };
@@ -29,20 +30,31 @@ struct NumberSortItem {
   int32_t record;
 };
 
-inline TextSortItem MakeTextSortItem(const char* text, int32_t record) {
-  uint64_t prefix = 0;
+// Packs up to 8 bytes of text big-endian, zero-padded; `ended` tells
+// whether the text ended within them.
+inline uint64_t PackKeyBytes(const char* text, bool& ended) {
+  uint64_t packed = 0;
   int i = 0;
-  for (; i < 8 && text[i] != '\0'; ++i) prefix = (prefix << 8) | static_cast<unsigned char>(text[i]);
-  if (i > 0) prefix <<= 8 * (8 - i);  // an empty key packs to 0
-  return TextSortItem{prefix, text, record};
+  for (; i < 8 && text[i] != '\0'; ++i) packed = (packed << 8) | static_cast<unsigned char>(text[i]);
+  ended = i < 8;
+  return i == 0 ? 0 : packed << 8 * (8 - i);
+}
+
+inline TextSortItem MakeTextSortItem(const char* text, int32_t record) {
+  bool ended;
+  const uint64_t prefix = PackKeyBytes(text, ended);
+  const uint64_t prefix2 = ended ? 0 : PackKeyBytes(text + 8, ended);
+  return TextSortItem{prefix, prefix2, text, record};
 }
 
 // Byte-wise comparison of the two keys on unsigned values.
 inline int CompareSortItems(const TextSortItem& a, const TextSortItem& b) {
   if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-  // Equal prefixes whose last byte is zero: both keys ended inside them.
+  // Equal packed bytes whose last byte is zero: both keys ended inside them.
   if ((a.prefix & 0xFF) == 0) return 0;
-  return CompareTexts(a.text + 8, b.text + 8);
+  if (a.prefix2 != b.prefix2) return a.prefix2 < b.prefix2 ? -1 : 1;
+  if ((a.prefix2 & 0xFF) == 0) return 0;
+  return CompareTexts(a.text + 16, b.text + 16);
 }
 
 inline int CompareSortItems(const NumberSortItem& a, const NumberSortItem& b) {
