@@ -10,11 +10,8 @@
 #include <array>
 #include <cstring>
 
+#include "dictstore/deleted_bytes.h"
 #include "dictstore/dict_db.h"
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace tevo {
 namespace {
@@ -24,7 +21,7 @@ using ByteMap = std::array<unsigned char, 256>;
 ByteMap MakeMap(bool fold) {
   ByteMap map{};
   for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(fold && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  for (unsigned char c : {'(', ')', '-', '[', ']'}) map[c] = 0;
+  for (unsigned char c : kDeletedBytes) map[c] = 0;
   return map;
 }
 
@@ -81,17 +78,13 @@ size_t MapChunks(const ByteMap& map, bool foldCase, const char* text, size_t sta
                  char* out) {
   const __m128i belowA = _mm_set1_epi8('A' - 1), aboveZ = _mm_set1_epi8('Z' + 1);
   const __m128i caseBit = _mm_set1_epi8(foldCase ? 0x20 : 0);
-  const __m128i open = _mm_set1_epi8('('), close = _mm_set1_epi8(')'), hyphen = _mm_set1_epi8('-');
-  const __m128i openSquare = _mm_set1_epi8('['), closeSquare = _mm_set1_epi8(']');
   size_t written = 0;
   size_t p = start;
   for (; p < end && p + 16 <= limit; p += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + p));
     const size_t valid = std::min<size_t>(16, end - p);
     const unsigned validMask = valid == 16 ? 0xFFFFu : (1u << valid) - 1;
-    const __m128i deleted = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)), _mm_cmpeq_epi8(v, hyphen)),
-        _mm_or_si128(_mm_cmpeq_epi8(v, openSquare), _mm_cmpeq_epi8(v, closeSquare)));
+    const __m128i deleted = DeletedBytesIn(v);
     if (static_cast<unsigned>(_mm_movemask_epi8(deleted)) & validMask) {
       written += MapBytes(map, text + p, valid, out + written);
       continue;

@@ -1,8 +1,6 @@
 #include "dictstore/slot_filter.h"
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "dictstore/deleted_bytes.h"
 
 namespace tevo {
 namespace {
@@ -37,16 +35,12 @@ bool SlotFilter::MayMatch(const unsigned char* slot, size_t width, const unsigne
   const __m128i last = _mm_set1_epi8(static_cast<char>(last_));
   const __m128i firstCaseBit = _mm_set1_epi8(static_cast<char>(firstCaseBit_));
   const __m128i lastCaseBit = _mm_set1_epi8(static_cast<char>(lastCaseBit_));
-  const __m128i open = _mm_set1_epi8('('), close = _mm_set1_epi8(')'), hyphen = _mm_set1_epi8('-');
-  const __m128i openSquare = _mm_set1_epi8('['), closeSquare = _mm_set1_epi8(']');
   // Only starts that leave room for the whole needle inside the slot count.
   const size_t starts = width - length_ + 1;
   for (size_t p = 0; p < width; p += 16) {
     const __m128i v = _mm_xor_si128(Load(slot + p), Load(keys + p));
     const __m128i w = _mm_xor_si128(Load(slot + p + length_ - 1), Load(keys + p + length_ - 1));
-    const __m128i deleted = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)), _mm_cmpeq_epi8(v, hyphen)),
-        _mm_or_si128(_mm_cmpeq_epi8(v, openSquare), _mm_cmpeq_epi8(v, closeSquare)));
+    const __m128i deleted = DeletedBytesIn(v);
     const __m128i pair = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(v, firstCaseBit), first),
                                        _mm_cmpeq_epi8(_mm_or_si128(w, lastCaseBit), last));
     const size_t inSlot = width - p, inStarts = starts > p ? starts - p : 0;
