@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -63,38 +65,48 @@ inline int CompareSortItems(const NumberSortItem& a, const NumberSortItem& b) {
   return 1;
 }
 
-// Partitions items[lo .. hi] around its middle item, leaving the left part
-// for later and going on with the right part, until the right part is done.
+// One partition of items[lo .. hi] around its middle item: afterwards
+// items[lo .. i] hold no item above the pivot and items[j .. hi] none
+// below it.
+template <typename Item>
+void PartitionOnce(Item* items, int32_t lo, int32_t hi, int32_t& i, int32_t& j) {
+  const Item pivot = items[(static_cast<int64_t>(lo) + hi) / 2];
+  j = lo;
+  i = hi;
+  do {
+    while (CompareSortItems(items[j], pivot) < 0 && j < hi) ++j;
+    while (CompareSortItems(items[i], pivot) > 0 && i > lo) --i;
+    if (j < i) {
+      std::swap(items[j], items[i]);
+      ++j;
+      --i;
+    } else if (j == i) {
+      ++j;
+      --i;
+    }
+  } while (j <= i);
+}
+
+// Partitions items[lo .. hi], leaving the left part for later and going on
+// with the right part, until the right part is done.
 template <typename Item>
 void SortPart(Item* items, int32_t lo, int32_t hi, std::vector<std::pair<int32_t, int32_t>>& pending) {
   for (;;) {
-    const Item pivot = items[(static_cast<int64_t>(lo) + hi) / 2];
-    int32_t j = lo;
-    int32_t i = hi;
-    do {
-      while (CompareSortItems(items[j], pivot) < 0 && j < hi) ++j;
-      while (CompareSortItems(items[i], pivot) > 0 && i > lo) --i;
-      if (j < i) {
-        std::swap(items[j], items[i]);
-        ++j;
-        --i;
-      } else if (j == i) {
-        ++j;
-        --i;
-      }
-    } while (j <= i);
+    int32_t i, j;
+    PartitionOnce(items, lo, hi, i, j);
     if (lo < i) pending.emplace_back(lo, i);
     if (j >= hi) return;
     lo = j;
   }
 }
 
-// Sorts items[lo .. hi] (inclusive). The left parts wait on an explicit
-// stack instead of the call stack: the parts are disjoint, so the order in
-// which they are sorted changes nothing in the result, and a key order that
-// makes every partition lopsided can no longer overflow the call stack.
+// Sorts items[lo .. hi] (inclusive) on the calling thread. The left parts
+// wait on an explicit stack instead of the call stack: the parts are
+// disjoint, so the order in which they are sorted changes nothing in the
+// result, and a key order that makes every partition lopsided can no
+// longer overflow the call stack.
 template <typename Item>
-void IndexQuicksort(Item* items, int32_t lo, int32_t hi) {
+void SortRange(Item* items, int32_t lo, int32_t hi) {
   std::vector<std::pair<int32_t, int32_t>> pending;
   pending.emplace_back(lo, hi);
   while (!pending.empty()) {
@@ -102,6 +114,30 @@ void IndexQuicksort(Item* items, int32_t lo, int32_t hi) {
     pending.pop_back();
     if (hi > lo) SortPart(items, lo, hi, pending);
   }
+}
+
+// Below this many items a second thread is not worth starting.
+constexpr int32_t kSortSplitItems = 1 << 15;
+
+// Sorts items[lo .. hi] (inclusive). A large range is partitioned once and
+// its two parts, being disjoint, are sorted at the same time on two
+// threads: the result is the same as sorting them one after the other.
+template <typename Item>
+void IndexQuicksort(Item* items, int32_t lo, int32_t hi) {
+  if (hi - lo < kSortSplitItems || std::thread::hardware_concurrency() < 2) {
+    SortRange(items, lo, hi);
+    return;
+  }
+  int32_t i, j;
+  PartitionOnce(items, lo, hi, i, j);
+  std::thread left;
+  try {
+    left = std::thread([items, lo, i] { SortRange(items, lo, i); });
+  } catch (const std::system_error&) {
+    SortRange(items, lo, i);  // no thread to be had: one after the other
+  }
+  SortRange(items, j, hi);
+  if (left.joinable()) left.join();
 }
 
 }  // namespace tevo
