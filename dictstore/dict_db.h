@@ -91,10 +91,7 @@ class CDictDB : public CDBF {
   // field cut at its first zero byte); writes the result, unterminated, to
   // out (at least length bytes; it may be text) and returns its length.
   size_t NormalizeBytes(const char* text, size_t length, char* out) const;
-  // The normalised text of a stored field slot (width bytes, the text ending
-  // at its first zero byte, if any), written unterminated to out, which
-  // needs width + 16 bytes of room; returns its length.
-  size_t NormalizeSlot(const char* slot, size_t width, char* out) const;
+  size_t NormalizeSlot(const char* slot, size_t width, char* out) override;
 
   void SetFieldWidths(int english, int chinese) {
     englishWidth = static_cast<int16_t>(english);

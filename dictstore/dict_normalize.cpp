@@ -112,7 +112,7 @@ size_t CDictDB::NormalizeBytes(const char* text, size_t length, char* out) const
 
 void CDictDB::NormalizeText(char* text) { text[NormalizeBytes(text, std::strlen(text), text)] = '\0'; }
 
-size_t CDictDB::NormalizeSlot(const char* slot, size_t width, char* out) const {
+size_t CDictDB::NormalizeSlot(const char* slot, size_t width, char* out) {
 #ifdef __SSE2__
   const size_t length = SlotTextLength(slot, width);
   size_t start = 0;

@@ -38,20 +38,6 @@ bool ContainsWholeCharacters(std::string_view text, std::string_view key) {
 // NormalizeSlot's room needed past a key's width.
 constexpr size_t kSlotRoom = 16;
 
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-// The plain bytes of a stored slot, 16 at a time: plain needs room for the
-// width rounded up to 16, and so much of slot and keys is readable.
-void Unscramble(const unsigned char* slot, const unsigned char* keys, size_t width, unsigned char* plain) {
-  for (size_t i = 0; i < width; i += 16) {
-    Bytes16 stored, key;
-    std::memcpy(&stored, slot + i, 16);
-    std::memcpy(&key, keys + i, 16);
-    stored ^= key;
-    std::memcpy(plain + i, &stored, 16);
-  }
-}
-
 }  // namespace
 
 // The matches belong to the side, table and key they were found for.
@@ -74,7 +60,7 @@ bool CDictDB::FindScanMatches() {
   bool any = false;
   bool cancelled = false;
   const SlotFilter filter(searchKey, foldCase, reverseText);
-  unsigned char plain[dbf::kMaxFieldWidth + kSlotRoom];
+  unsigned char plain[dbf::kMaxFieldWidth];
   char key[dbf::kMaxFieldWidth + kSlotRoom];
   bool read = ForEachStoredBlock([&](int32_t first, const unsigned char* records, size_t n, int64_t blockOffset) {
     for (size_t k = 0; k < n; ++k) {
@@ -82,7 +68,7 @@ bool CDictDB::FindScanMatches() {
       const unsigned char* slot = records + at;
       const unsigned char* keys = KeyRun(static_cast<uint32_t>(blockOffset + static_cast<int64_t>(at)));
       if (!filter.MayMatch(slot, width, keys)) continue;
-      Unscramble(slot, keys, width, plain);
+      XorBytes(slot, keys, width, plain);
       const size_t length = NormalizeSlot(reinterpret_cast<const char*>(plain), width, key);
       if (ContainsWholeCharacters({key, length}, searchKey)) {
         matched[static_cast<size_t>(first) + k] = true;

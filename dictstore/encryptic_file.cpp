@@ -47,21 +47,22 @@ const unsigned char* PositionKeyStream() {
 // Sixteen bytes at a time: whole tables are unscrambled on every full scan.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
-void XorBytes(unsigned char* bytes, const unsigned char* keys, size_t count) {
+}  // namespace
+
+unsigned char CEncrypticFile::KeyByte() { return kKeyByte; }
+
+void CEncrypticFile::XorBytes(const unsigned char* bytes, const unsigned char* keys, size_t count,
+                              unsigned char* out) {
   size_t i = 0;
   for (; i + 16 <= count; i += 16) {
     Bytes16 word, key;
     std::memcpy(&word, bytes + i, 16);
     std::memcpy(&key, keys + i, 16);
     word ^= key;
-    std::memcpy(bytes + i, &word, 16);
+    std::memcpy(out + i, &word, 16);
   }
-  for (; i < count; ++i) bytes[i] ^= keys[i];
+  for (; i < count; ++i) out[i] = bytes[i] ^ keys[i];
 }
-
-}  // namespace
-
-unsigned char CEncrypticFile::KeyByte() { return kKeyByte; }
 
 unsigned char CEncrypticFile::PositionKey(uint32_t position) {
   unsigned high = kPositionTable[(position >> 8) & 0xFF];
@@ -101,7 +102,7 @@ void CEncrypticFile::Scramble(unsigned char* bytes, size_t count, uint32_t posit
     while (done < count) {
       uint32_t offset = (position + static_cast<uint32_t>(done)) & 0xFFFF;
       size_t run = std::min<size_t>(count - done, 65536 - offset);
-      XorBytes(bytes + done, keys + offset, run);
+      XorBytes(bytes + done, keys + offset, run, bytes + done);
       done += run;
     }
   }

@@ -41,6 +41,10 @@ class CEncrypticFile : public CStdioFile {
   static constexpr size_t kKeyRunLength = 1024;
   const unsigned char* KeyRun(uint32_t position) const { return keyRuns_ + (position & keyRunMask_); }
 
+  // out[i] = bytes[i] ^ keys[i] for count bytes (out may be bytes): with
+  // a key run, the plain bytes of stored ones or the other way round.
+  static void XorBytes(const unsigned char* bytes, const unsigned char* keys, size_t count, unsigned char* out);
+
   // The key of mode 2 for file offset p.
   static unsigned char PositionKey(uint32_t position);
 

@@ -67,25 +67,18 @@ bool CDBF::ForEachStoredBlock(const StoredBlockTaker& take) {
   return sound;
 }
 
-bool CDBF::ForEachRecordBlock(const RecordBlockTaker& take) {
-  const size_t recordBytes = static_cast<size_t>(recordLength_);
-  std::vector<unsigned char> plain;
-  return ForEachStoredBlock([&](int32_t first, const unsigned char* stored, size_t count, int64_t offset) {
-    plain.assign(stored, stored + count * recordBytes);
-    Scramble(plain.data(), plain.size(), static_cast<uint32_t>(offset));
-    return take(first, plain.data(), count);
-  });
-}
-
+// Each slot is unscrambled on its own: the rest of the record is not read.
 bool CDBF::ForEachNormalizedKey(int field, const std::function<void(int32_t, const char*)>& take) {
-  const int width = fieldWidths_[field];
+  const size_t width = static_cast<size_t>(fieldWidths_[field]);
   const size_t recordBytes = static_cast<size_t>(recordLength_);
   const size_t offset = static_cast<size_t>(slotOffsets_[field]);
-  char text[dbf::kMaxFieldWidth + 1];
-  return ForEachRecordBlock([&](int32_t first, const unsigned char* records, size_t count) {
+  unsigned char plain[dbf::kMaxFieldWidth];
+  char text[dbf::kMaxFieldWidth + 16 + 1];
+  return ForEachStoredBlock([&](int32_t first, const unsigned char* records, size_t count, int64_t blockOffset) {
     for (size_t k = 0; k < count; ++k) {
-      SlotToText(records + k * recordBytes + offset, width, text, true);
-      NormalizeText(text);
+      const size_t at = k * recordBytes + offset;
+      XorBytes(records + at, KeyRun(static_cast<uint32_t>(blockOffset + static_cast<int64_t>(at))), width, plain);
+      text[NormalizeSlot(reinterpret_cast<const char*>(plain), width, text)] = '\0';
       take(first + static_cast<int32_t>(k), text);
     }
     return true;

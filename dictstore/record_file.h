@@ -116,18 +116,14 @@ class CDBF : public CEncrypticFile {
   // Hands every record, in physical order and in blocks, to `take` with
   // the number of the block's first record; `take` returns false to stop
   // the pass early. False when the table cannot be read.
-  //
-  // ForEachStoredBlock hands the bytes as stored, still scrambled (XOR the
-  // byte at file offset p with KeyRun(p)[0] to read it), with the file
-  // offset of the block; kRecordBlockSlack readable bytes follow each
-  // block, so that a reader may load whole vectors reaching past a record.
-  // ForEachRecordBlock hands them unscrambled.
+  // The bytes are handed as stored, still scrambled (XOR the byte at file
+  // offset p with KeyRun(p)[0] to read it), with the file offset of the
+  // block; kRecordBlockSlack readable bytes follow each block, so that a
+  // reader may load whole vectors reaching past a record.
   using StoredBlockTaker =
       std::function<bool(int32_t first, const unsigned char* records, size_t count, int64_t offset)>;
-  using RecordBlockTaker = std::function<bool(int32_t first, const unsigned char* records, size_t count)>;
   static constexpr size_t kRecordBlockSlack = 512;
   bool ForEachStoredBlock(const StoredBlockTaker& take);
-  bool ForEachRecordBlock(const RecordBlockTaker& take);
   // The logical positions (index order while an index is active) of the
   // records marked in `chosen` (one flag per record), ascending. A stale
   // index is closed and physical order used. False when the table is not
@@ -139,6 +135,11 @@ class CDBF : public CEncrypticFile {
   // NormalizeKey works through a 256-byte buffer, so a longer value is cut
   // to 255 bytes first.
   virtual void NormalizeText(char* text);
+  // The normalised text of a field slot's plain bytes (width bytes, the
+  // text ending at its first zero byte, if any), written unterminated to
+  // out, which needs width + 16 bytes of room; returns its length. The
+  // same as NormalizeText on the slot's text.
+  virtual size_t NormalizeSlot(const char* slot, size_t width, char* out);
   virtual std::string NormalizeKey(const std::string& value);
 
   int32_t GetRecordCount() const { return recordCount_; }

@@ -24,6 +24,15 @@ void CDBF::NormalizeText(char* text) {
   if (reverseText) std::reverse(text, text + length);
 }
 
+size_t CDBF::NormalizeSlot(const char* slot, size_t width, char* out) {
+  const void* zero = std::memchr(slot, 0, width);
+  const size_t length = zero ? static_cast<size_t>(static_cast<const char*>(zero) - slot) : width;
+  std::memcpy(out, slot, length);
+  out[length] = '\0';
+  NormalizeText(out);
+  return std::strlen(out);
+}
+
 std::string CDBF::NormalizeKey(const std::string& value) {
   char work[kKeyBufferSize];
   size_t length = std::min(value.size(), kKeyBufferSize - 1);
