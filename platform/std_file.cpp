@@ -47,7 +47,9 @@ bool CStdioFile::Open(const std::string& path, unsigned flags) {
     return false;
   }
   int lock = (flags & shareExclusive) ? LOCK_EX : LOCK_SH;
-  if (flock(fd, lock | LOCK_NB) != 0 || (truncate && ftruncate(fd, 0) != 0)) {
+  // Only a regular file has a length to cut: creating over a device such
+  // as /dev/null, or a pipe, opens it as it is.
+  if (flock(fd, lock | LOCK_NB) != 0 || (truncate && S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0)) {
     ::close(fd);
     return false;
   }

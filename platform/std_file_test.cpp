@@ -103,6 +103,12 @@ TEST(StdFile, InjectedWriteFailureShortensWrites) {
   EXPECT_EQ(file.GetLength(), 6);
 }
 
+TEST(StdFile, CreatingOverADeviceOpensItAsItIs) {
+  CStdioFile sink;
+  ASSERT_TRUE(sink.Open("/dev/null", CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeBinary));
+  EXPECT_EQ(sink.Write("abc", 3), 3u);
+}
+
 TEST(LittleEndian, EncodesAndDecodesExactBytes) {
   unsigned char bytes[8];
   EncodeFixed32(bytes, 0x00FF00FFu);
