@@ -32,19 +32,10 @@ CMetroClassDlg::CMetroClassDlg(wxWindow* parent, CMetroArrayEnhance& list, Modal
       runModal_(std::move(runModal)) {
   BuildConverterDialog(this, res::kCategoryMaintenanceTemplate);
   list_ = static_cast<wxListBox*>(FindWindow(res::kCategoryList));
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, res::kOkButton); }, res::kOkButton);
+  BindListDialogButtons(this, res::kCategoryList,
+                        {[this] { OnAdd(); }, [this] { OnDelete(); }, [this] { OnMaintain(); }});
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnRename(); }, res::kRenameButton);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, res::kDeleteButton);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, res::kAddButton);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMaintain(); }, res::kMaintainButton);
-  Bind(
-      wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnMaintain(); }, res::kCategoryList);
-  SetEscapeId(res::kOkButton);
   Refill();
   CentreOnParent();
 }

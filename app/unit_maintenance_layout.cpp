@@ -109,6 +109,20 @@ void BindOkCancel(wxDialog* dialog, std::function<bool()> confirm) {
   dialog->SetEscapeId(res::kCancelButton);
 }
 
+void BindListDialogButtons(wxDialog* dialog, int listId, const ListDialogActions& actions) {
+  dialog->Bind(
+      wxEVT_BUTTON, [dialog](wxCommandEvent&) { FinishDialog(dialog, res::kOkButton); }, res::kOkButton);
+  dialog->Bind(
+      wxEVT_BUTTON, [actions](wxCommandEvent&) { actions.remove(); }, res::kDeleteButton);
+  dialog->Bind(
+      wxEVT_BUTTON, [actions](wxCommandEvent&) { actions.add(); }, res::kAddButton);
+  dialog->Bind(
+      wxEVT_BUTTON, [actions](wxCommandEvent&) { actions.maintain(); }, res::kMaintainButton);
+  dialog->Bind(
+      wxEVT_LISTBOX_DCLICK, [actions](wxCommandEvent&) { actions.maintain(); }, listId);
+  dialog->SetEscapeId(res::kOkButton);
+}
+
 void FinishDialog(wxDialog* dialog, int code) {
   if (dialog->IsModal()) {
     dialog->EndModal(code);

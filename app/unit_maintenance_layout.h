@@ -44,6 +44,17 @@ void FillListAndSelectFirst(wxListBox* list, const std::vector<std::string>& nam
 // accepts the fields), cancel (button 2) and the Escape key (cancel).
 void BindOkCancel(wxDialog* dialog, std::function<bool()> confirm);
 
+// The buttons the two list dialogs (category and unit maintenance) share:
+// OK and the Escape key end the dialog with res::kOkButton; Add, Delete and
+// Maintain call their actions, and so does a double click on list `listId`
+// (Maintain).
+struct ListDialogActions {
+  std::function<void()> add;
+  std::function<void()> remove;
+  std::function<void()> maintain;
+};
+void BindListDialogButtons(wxDialog* dialog, int listId, const ListDialogActions& actions);
+
 // A modal dialog ends with `code`; a dialog driven without ShowModal (in
 // tests) is only hidden.
 void FinishDialog(wxDialog* dialog, int code);

@@ -13,17 +13,8 @@ CMetroUnitDlg::CMetroUnitDlg(wxWindow* parent, CMetroClassEnhance& category, Mod
       runModal_(std::move(runModal)) {
   BuildConverterDialog(this, res::kUnitMaintenanceTemplate);
   list_ = static_cast<wxListBox*>(FindWindow(res::kUnitList));
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(this, res::kOkButton); }, res::kOkButton);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, res::kDeleteButton);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, res::kAddButton);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMaintain(); }, res::kMaintainButton);
-  Bind(
-      wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnMaintain(); }, res::kUnitList);
-  SetEscapeId(res::kOkButton);
+  BindListDialogButtons(this, res::kUnitList,
+                        {[this] { OnAdd(); }, [this] { OnDelete(); }, [this] { OnMaintain(); }});
   Refill();
   CentreOnParent();
 }
