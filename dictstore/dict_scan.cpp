@@ -8,7 +8,6 @@
 // scanPercent and honouring a cancel exactly as an entry-by-entry scan in
 // index order would.
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "dictstore/dict_db.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "dictstore/dict_db.h"
-#include "dictstore/record_format.h"
 
 namespace tevo {
 namespace {

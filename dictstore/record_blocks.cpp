@@ -7,7 +7,6 @@
 
 #include "dictstore/record_file.h"
 #include "dictstore/record_format.h"
-#include "dictstore/record_text.h"
 #include "platform/le_codec.h"
 
 namespace tevo {
@@ -29,12 +28,10 @@ bool CDBF::ForEachStoredBlock(const StoredBlockTaker& take) {
   const size_t recordsPerBlock = std::max<size_t>(1, kBlockBytes / recordBytes);
   const int32_t count = recordCount_;
   const size_t tableEnd = header + static_cast<size_t>(count) * recordBytes;
-  std::vector<unsigned char> buffer;
-  auto fromBuffer = [&](int32_t first, size_t records, const unsigned char* stored) {
-    buffer.assign(stored, stored + records * recordBytes);
-    buffer.resize(records * recordBytes + kRecordBlockSlack);
-    return take(first, buffer.data(), records, static_cast<int64_t>(header + first * recordBytes));
+  auto offsetOf = [&](int32_t first) {
+    return static_cast<int64_t>(header + static_cast<size_t>(first) * recordBytes);
   };
+  std::vector<unsigned char> buffer;
 
   CFileView view;
   if (MapView(view) && view.size() >= tableEnd) {
@@ -45,20 +42,23 @@ bool CDBF::ForEachStoredBlock(const StoredBlockTaker& take) {
       const size_t limit = static_cast<size_t>(first < inPlace ? inPlace : count);
       const size_t records = std::min(recordsPerBlock, limit - static_cast<size_t>(first));
       const unsigned char* stored = view.data() + header + static_cast<size_t>(first) * recordBytes;
-      bool goOn = first < inPlace ? take(first, stored, records, static_cast<int64_t>(stored - view.data()))
-                                  : fromBuffer(first, records, stored);
-      if (!goOn) return true;
+      if (first >= inPlace) {
+        buffer.assign(stored, stored + records * recordBytes);
+        buffer.resize(records * recordBytes + kRecordBlockSlack);
+        stored = buffer.data();
+      }
+      if (!take(first, stored, records, offsetOf(first))) return true;
       first += static_cast<int32_t>(records);
     }
     return true;
   }
 
-  std::vector<unsigned char> block(recordsPerBlock * recordBytes);
+  buffer.assign(recordsPerBlock * recordBytes + kRecordBlockSlack, 0);
   bool sound = Seek(headerLength_, begin) == headerLength_;
   for (int32_t first = 0; sound && first < count;) {
     const size_t records = std::min<size_t>(recordsPerBlock, static_cast<size_t>(count - first));
-    sound = CStdioFile::Read(block.data(), records * recordBytes) == records * recordBytes;
-    if (sound && !fromBuffer(first, records, block.data())) break;
+    sound = CStdioFile::Read(buffer.data(), records * recordBytes) == records * recordBytes;
+    if (sound && !take(first, buffer.data(), records, offsetOf(first))) break;
     first += static_cast<int32_t>(records);
   }
   // The reads above went round the scrambling layer: bring its position
