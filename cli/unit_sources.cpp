@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -54,6 +55,24 @@ bool ReadSoundMeasuresFile(const std::string& path, std::unique_ptr<CMetroArrayE
   return false;
 }
 
+// The UTF-8 text in GBK, line by line; false, naming the line, when a line
+// holds a character that GBK cannot hold (it would become '?').
+bool ToGbkLines(const std::string& utf8, std::string& gbk, std::string& error) {
+  size_t start = 0;
+  for (int number = 1; start < utf8.size(); ++number) {
+    const size_t end = std::min(utf8.find('\n', start), utf8.size());
+    const std::string line = utf8.substr(start, end - start);
+    const std::string converted = Utf8ToGbk(line);
+    if (GbkToUtf8(converted) != line) {
+      error = "line " + std::to_string(number) + ": holds a character that GBK cannot hold";
+      return false;
+    }
+    gbk += converted + "\n";
+    start = end + 1;
+  }
+  return true;
+}
+
 bool IsMissing(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) != 0 && errno == ENOENT;
@@ -68,8 +87,9 @@ bool LoadUnitTableFile(const std::string& path, std::unique_ptr<CMetroArrayEnhan
     return false;
   }
   if (text.compare(0, 3, kUtf8ByteOrderMark) == 0) text.erase(0, 3);
+  std::string gbk;
   std::string error;
-  if (ReadUnitTable(Utf8ToGbk(text), list, error)) return true;
+  if (ToGbkLines(text, gbk, error) && ReadUnitTable(gbk, list, error)) return true;
   std::fprintf(stderr, "tevo-cli: %s: %s\n", path.c_str(), GbkToUtf8(error).c_str());
   return false;
 }

@@ -41,6 +41,11 @@ TEST(CliUnitsFromTable, ListsAndSavesTheTablesCategories) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "tevo-cli: bad.tsv: line 2: the value is zero\n");
   EXPECT_EQ(ReadFileBytes(dir.Path("out.met")), "<unopenable>");
+  // A name that GBK cannot hold is refused, not stored as '?'.
+  WriteFileBytes(dir.Path("foreign.tsv"), U("面积\t平方米\t1\n") + "\n" + U("面积\t") + "m\xC2\xB2\t1/100\n");
+  r = RunCli(dir, "units --from-table foreign.tsv");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tevo-cli: foreign.tsv: line 3: holds a character that GBK cannot hold\n");
   EXPECT_EQ(RunCli(dir, "units --from-table missing.tsv").status, 1);
   EXPECT_EQ(RunCli(dir, "units --from-table units.tsv --met x.met").status, 2);
 }
