@@ -36,6 +36,14 @@ std::vector<std::string> SplitColumns(const std::string& line) {
   return columns;
 }
 
+// Names are shown in lists and stored in a zero-ended field: control
+// bytes (a zero byte would cut the stored name) have no place in them.
+bool HasControlByte(const std::string& name) {
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
 // One table line into its three columns; false for a comment, a blank
 // line, or (with `error` set) a line with too few columns.
 bool ParseLine(const std::string& raw, TableLine& line, std::string& error) {
@@ -44,6 +52,10 @@ bool ParseLine(const std::string& raw, TableLine& line, std::string& error) {
   const std::vector<std::string> columns = SplitColumns(text);
   if (columns.size() < 3 || columns[0].empty() || columns[1].empty() || columns[2].empty()) {
     error = "expected CATEGORY, UNIT and DEFINITION separated by tabs";
+    return false;
+  }
+  if (HasControlByte(columns[0]) || HasControlByte(columns[1])) {
+    error = "a name holds a control character";
     return false;
   }
   line = {columns[0], columns[1], columns[2]};

@@ -61,6 +61,8 @@ TEST(UnitTable, NamesTheLineOfTheFirstFault) {
       {"温\t度\tx ; x\n温\t华\tx+ ; x\n", "line 2: the formulas are refused by the formula check"},
       {"温\t度\tx*2 ; x/2\n", "line 1: the main unit's formulas must be x ; x"},
       {std::string(256, 'a') + "\t米\t1\n", "line 1: the category name is longer than 255 bytes"},
+      {std::string("长\0度\t米\t1\n", 11), "line 1: a name holds a control character"},
+      {"长\t米\x01\t1\n", "line 1: a name holds a control character"},
   };
   for (const Case& c : cases) {
     std::unique_ptr<CMetroArrayEnhance> list;
