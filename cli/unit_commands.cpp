@@ -1,11 +1,13 @@
 // units and convert: the unit converter's category list, read from the
-// measures file (or the built-in categories), listed, saved and used for
-// conversion exactly as the converter window shows it.
+// measures file (or the built-in categories, or a unit table), listed,
+// saved, merged into the user's file and used for conversion exactly as
+// the converter window shows it.
 #include <cstdio>
 #include <memory>
 
 #include "cli/command.h"
 #include "cli/terminal.h"
+#include "cli/unit_sources.h"
 #include "platform/gbk_text.h"
 #include "units/measures_file.h"
 #include "units/measures_format.h"
@@ -18,15 +20,21 @@ int RunConvert(const Args& args, const Context& context);
 
 const Command kUnits = {
     "units",
-    "units [--met FILE] [--save FILE]",
+    "units [--met FILE | --from-table TABLE] [--save FILE] | units --merge FILE [--met FILE]",
     "Lists the unit categories of the measures file (default: tevo.met in the\n"
     "--dir directory), or the built-in categories when it is missing. One line\n"
     "per category: NUMBER, NAME and \"linear\" or \"non-linear\"; below it one\n"
     "line per unit: a tab, NUMBER, NAME and the factor (units per main unit)\n"
     "or the formula into the main unit and the formula out of it, tab-separated.\n"
-    "--met FILE   the measures file to read\n"
-    "--save FILE  write the list as a measures file instead of listing it",
-    {{}, {"met", "save"}},
+    "--met FILE          the measures file to read\n"
+    "--from-table TABLE  read the categories from a unit table (UTF-8 text, one\n"
+    "                    unit per line, as data/units.tsv) instead\n"
+    "--save FILE         write the list as a measures file instead of listing it\n"
+    "--merge FILE        add to the measures file (--met, or tevo.met in the --dir\n"
+    "                    directory) every category of the measures file FILE that\n"
+    "                    it lacks, by name, and print their names; categories it\n"
+    "                    has are never changed, and nothing added writes nothing",
+    {{}, {"met", "save", "from-table", "merge"}},
     RunUnits};
 
 const Command kConvert = {
@@ -39,11 +47,16 @@ const Command kConvert = {
     {{}, {"met"}},
     RunConvert};
 
+// The measures file of --met, else tevo.met in the --dir directory.
+std::string MeasuresPath(const Args& args, const Context& context) {
+  return args.Value("met", context.directory + kMeasuresFileName);
+}
+
 // The list from --met or the default measures file; the built-in
 // categories when the file is missing (its damage is reported on stderr).
 std::unique_ptr<CMetroArrayEnhance> LoadList(const Args& args, const Context& context) {
   std::unique_ptr<CMetroArrayEnhance> list;
-  LoadMeasuresFile(args.Value("met", context.directory + kMeasuresFileName), list);
+  LoadMeasuresFile(MeasuresPath(args, context), list);
   return list;
 }
 
@@ -79,7 +92,18 @@ void PrintCategory(int number, const CMetroClassEnhance& category) {
 
 int RunUnits(const Args& args, const Context& context) {
   if (!args.Positional().empty()) return UsageError(kUnits, "units takes no arguments");
-  std::unique_ptr<CMetroArrayEnhance> list = LoadList(args, context);
+  if (args.Has("merge")) {
+    if (args.Has("save") || args.Has("from-table"))
+      return UsageError(kUnits, "--merge goes with --met only");
+    return MergeMeasuresFiles(args.Value("merge"), MeasuresPath(args, context));
+  }
+  std::unique_ptr<CMetroArrayEnhance> list;
+  if (args.Has("from-table")) {
+    if (args.Has("met")) return UsageError(kUnits, "give --met or --from-table, not both");
+    if (!LoadUnitTableFile(args.Value("from-table"), list)) return kExitFailed;
+  } else {
+    list = LoadList(args, context);
+  }
   if (args.Has("save")) {
     if (SaveMeasuresFile(*list, args.Value("save"))) return kExitOk;
     std::fprintf(stderr, "tevo-cli: cannot write %s\n", args.Value("save").c_str());
