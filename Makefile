@@ -1,6 +1,8 @@
 # The two commands of the project: `make test` and `make run`.
 # SANITIZE=address,undefined or SANITIZE=thread builds and tests in a
 # separate folder with those sanitizers.
+# Installing: `make install [PREFIX=...]` (default ~/.local), `make uninstall`,
+# `make deb` (a Debian package, checked with lintian), `make test-install`.
 
 SANITIZE ?=
 JOBS ?= 2
@@ -12,7 +14,9 @@ BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
 endif
 comma := ,
 
-.PHONY: deps configure build test run bench fuzz clean
+.PHONY: deps configure build test run bench fuzz clean install uninstall deb test-install
+
+PREFIX ?= $(HOME)/.local
 
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -50,6 +54,22 @@ fuzz:
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTEVO_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@scripts/run-fuzzers build-fuzz/fuzz $(FUZZ_SECONDS)
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
+	@echo "installed into $(PREFIX); 'make uninstall' removes what $(BUILD_DIR)/install_manifest.txt lists"
+
+uninstall:
+	@packaging/uninstall $(BUILD_DIR)/install_manifest.txt
+
+deb: build
+	@scripts/install-deps package
+	@cd $(BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error $(BUILD_DIR)/tevo_*.deb
+
+test-install: build
+	@scripts/install-deps package
+	@packaging/test-install $(BUILD_DIR)
 
 clean:
 	rm -rf build build-*
