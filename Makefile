@@ -62,10 +62,21 @@ install: build
 uninstall:
 	@packaging/uninstall $(BUILD_DIR)/install_manifest.txt
 
-deb: build
+# The package is built in its own folder with Debian's hardening flags,
+# tevo-cli linked dynamically, and only the two programs and the
+# compressed documents built.
+DEB_BUILD_DIR ?= build-deb
+deb: deps
 	@scripts/install-deps package
-	@cd $(BUILD_DIR) && cpack -G DEB
-	@lintian --fail-on error $(BUILD_DIR)/tevo_*.deb
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(DEB_BUILD_DIR) -G Ninja -DTEVO_STATIC_CLI=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(DEB_BUILD_DIR) -j $(JOBS) --target tevo tevo-cli tevo_compressed_docs
+	@rm -f $(DEB_BUILD_DIR)/tevo_*.deb
+	@cd $(DEB_BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error $(DEB_BUILD_DIR)/tevo_*.deb
+	@ls $(DEB_BUILD_DIR)/tevo_*.deb
 
 test-install: build
 	@scripts/install-deps package
