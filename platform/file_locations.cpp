@@ -144,8 +144,11 @@ bool PrepareDataDirectory(const FileLocations& locations) {
   if (!CreateFolders(locations.dataDirectory)) return false;
   const std::string measures = locations.dataDirectory + kMeasuresFileName;
   if (IsFile(measures)) return true;
+  // A failed copy is not fatal: the converter falls back on its built-in
+  // list, and the next start copies again.
   const std::string delivered = locations.DeliveredFile(kMeasuresFileName);
-  return !IsFile(delivered) || CopyNewFile(delivered, measures);
+  if (IsFile(delivered)) CopyNewFile(delivered, measures);
+  return true;
 }
 
 }  // namespace tevo

@@ -56,7 +56,7 @@ FileLocations FilesIn(const std::string& directory);
 
 // On a start in the user's data folder: creates it (0700) and copies the
 // default measures file there when none is there yet. Does nothing for
-// other locations. False when the folder cannot be created.
+// other locations. False only when the folder cannot be created.
 bool PrepareDataDirectory(const FileLocations& locations);
 
 }  // namespace tevo
