@@ -71,12 +71,12 @@ class CTevoApp : public wxApp, public ICommandTarget {
 
  private:
   void LocateProgramDirectory();
-  // Where the delivered packages are expanded from.
-  std::string packageDirectory_;
   void ReadSettings();
   void SizeMainWindow();
 
   CMainFrame* frame_ = nullptr;
+  // Where the delivered packages are expanded from.
+  std::string packageDirectory_;
   // The unit converter: its calculator lives as long as the application.
   ConverterHost converter_;
   WxMessageHost messageHost_;
