@@ -73,10 +73,10 @@ deb: deps
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build $(DEB_BUILD_DIR) -j $(JOBS) --target tevo tevo-cli tevo_compressed_docs
-	@rm -f $(DEB_BUILD_DIR)/tevo_*.deb
+	@rm -f tevo_*.deb
 	@cd $(DEB_BUILD_DIR) && cpack -G DEB
-	@lintian --fail-on error $(DEB_BUILD_DIR)/tevo_*.deb
-	@ls $(DEB_BUILD_DIR)/tevo_*.deb
+	@lintian --fail-on error tevo_*.deb
+	@echo "built $$(ls tevo_*.deb); install it with: sudo apt-get install ./$$(ls tevo_*.deb)"
 
 test-install: build
 	@scripts/install-deps package
