@@ -1,6 +1,8 @@
 # The two commands of the project: `make test` and `make run`.
 # SANITIZE=address,undefined or SANITIZE=thread builds and tests in a
 # separate folder with those sanitizers.
+# Installing: `make install [PREFIX=...]` (default ~/.local), `make uninstall`,
+# `make deb` (a Debian package, checked with lintian), `make test-install`.
 
 SANITIZE ?=
 JOBS ?= 2
@@ -12,7 +14,9 @@ BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
 endif
 comma := ,
 
-.PHONY: deps configure build test run bench fuzz clean
+.PHONY: deps configure build test run bench fuzz clean install uninstall deb test-install
+
+PREFIX ?= $(HOME)/.local
 
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -50,6 +54,33 @@ fuzz:
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTEVO_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@scripts/run-fuzzers build-fuzz/fuzz $(FUZZ_SECONDS)
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
+	@echo "installed into $(PREFIX); 'make uninstall' removes what $(BUILD_DIR)/install_manifest.txt lists"
+
+uninstall:
+	@packaging/uninstall $(BUILD_DIR)/install_manifest.txt
+
+# The package is built in its own folder with Debian's hardening flags,
+# tevo-cli linked dynamically, and only the two programs and the
+# compressed documents built.
+DEB_BUILD_DIR ?= build-deb
+deb: deps
+	@scripts/install-deps package
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(DEB_BUILD_DIR) -G Ninja -DTEVO_STATIC_CLI=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(DEB_BUILD_DIR) -j $(JOBS) --target tevo tevo-cli tevo_compressed_docs
+	@rm -f tevo_*.deb
+	@cd $(DEB_BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error tevo_*.deb
+	@echo "built $$(ls tevo_*.deb); install it with: sudo apt-get install ./$$(ls tevo_*.deb)"
+
+test-install: build
+	@scripts/install-deps package
+	@packaging/test-install $(BUILD_DIR)
 
 clean:
 	rm -rf build build-*

@@ -9,9 +9,10 @@
 
 namespace tevo {
 
-CDictInitDialog::CDictInitDialog(wxWindow* parent, const std::string& programDirectory)
+CDictInitDialog::CDictInitDialog(wxWindow* parent, const std::string& programDirectory,
+                                 const std::string& packageDirectory)
     : wxDialog(parent, res::kInitDialog, ToWx(res::kInitTemplate.caption)),
-      installer_(programDirectory),
+      installer_(programDirectory, packageDirectory),
       timer_(this, res::kTimerId) {
   SetClientSize(TemplateClientSize(this, res::kInitTemplate));
   CreateTemplateControls(this, res::kInitTemplate);

@@ -19,7 +19,9 @@ namespace tevo {
 
 class CDictInitDialog : public wxDialog {
  public:
-  CDictInitDialog(wxWindow* parent, const std::string& programDirectory);
+  // Expands into programDirectory the packages found in packageDirectory
+  // (the same directory when empty).
+  CDictInitDialog(wxWindow* parent, const std::string& programDirectory, const std::string& packageDirectory = "");
 
   bool IsDone() const { return installer_.IsDone(); }
   // One timer tick (public so that tests can step the dialog).

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/gbk_wx.h"
-#include "platform/program_directory.h"
+#include "platform/file_locations.h"
 
 #ifndef TEVO_SOURCE_HELP_PAGE
 #define TEVO_SOURCE_HELP_PAGE ""
@@ -25,9 +25,9 @@ HelpViewer::HelpViewer(wxWindow* parent, const std::string& pagePath)
 }
 
 std::string HelpPagePath() {
-  std::string beside = JoinPath(ProgramDirectory(), kHelpPageName);
+  std::string delivered = LocateFiles().DeliveredFile(kHelpPageName);
   std::error_code ignored;
-  if (std::filesystem::exists(beside, ignored)) return beside;
+  if (std::filesystem::exists(delivered, ignored)) return delivered;
   return TEVO_SOURCE_HELP_PAGE;
 }
 

@@ -14,7 +14,8 @@ class HelpViewer : public wxFrame {
   HelpViewer(wxWindow* parent, const std::string& pagePath);
 };
 
-// The help page's path: beside the executable, else in the source tree.
+// The help page's path: beside the executable, else in the installed data
+// folder, else in the source tree.
 std::string HelpPagePath();
 
 }  // namespace tevo

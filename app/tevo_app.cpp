@@ -11,7 +11,7 @@
 #include "app/settings_file.h"
 #include "dictstore/dictionary_installer.h"
 #include "platform/message_host.h"
-#include "platform/program_directory.h"
+#include "platform/file_locations.h"
 #include "resources/dialog_templates.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -59,7 +59,7 @@ bool CTevoApp::StartUp() {
   ReadSettings();
   LocateProgramDirectory();
   if (!CheckDictionaryFiles()) {
-    CDictInitDialog initialisation(nullptr, programDirectory);
+    CDictInitDialog initialisation(nullptr, programDirectory, packageDirectory_);
     initialisation.ShowModal();
   }
   frame_ = new CMainFrame(*this);
@@ -87,8 +87,13 @@ void CTevoApp::ReadSettings() {
   autoShowResult = options.autoShowResult;
 }
 
+// A failure to create the user's data folder shows later, as the
+// expansion's own message about the data file it cannot create.
 void CTevoApp::LocateProgramDirectory() {
-  programDirectory = fixedProgramDirectory.empty() ? ProgramDirectory() : fixedProgramDirectory;
+  FileLocations files = fixedProgramDirectory.empty() ? LocateFiles() : FilesIn(fixedProgramDirectory);
+  PrepareDataDirectory(files);
+  programDirectory = files.dataDirectory;
+  packageDirectory_ = files.PackageDirectory();
 }
 
 bool CTevoApp::CheckDictionaryFiles() const {

@@ -46,7 +46,7 @@ class CTevoApp : public wxApp, public ICommandTarget {
   // True when the data files of both delivered dictionaries exist.
   bool CheckDictionaryFiles() const;
   std::string SettingsPath() const;
-  // The help page beside the executable (or in the source tree).
+  // The help page (see HelpPagePath).
   void ShowHelp();
 
   bool OnCommand(int id) override;
@@ -55,7 +55,9 @@ class CTevoApp : public wxApp, public ICommandTarget {
   CMainFrame* MainFrame() { return frame_; }
   ConverterHost& Converter() { return converter_; }
 
-  // Process-wide values.
+  // Process-wide values. programDirectory is where the program's own files
+  // live (the dictionaries and tevo.met): beside the executable for a
+  // portable copy such as the build folder, else the user's data folder.
   std::string programDirectory;
   int32_t backgroundColor = 0x00E8E4CC;
   int32_t currentDictionary = 0;
@@ -73,6 +75,8 @@ class CTevoApp : public wxApp, public ICommandTarget {
   void SizeMainWindow();
 
   CMainFrame* frame_ = nullptr;
+  // Where the delivered packages are expanded from.
+  std::string packageDirectory_;
   // The unit converter: its calculator lives as long as the application.
   ConverterHost converter_;
   WxMessageHost messageHost_;

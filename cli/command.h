@@ -13,7 +13,8 @@ namespace tevo::cli {
 enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
 
 struct Context {
-  std::string directory;  // holds the dictionaries and the measures file, ends with "/"
+  std::string directory;         // holds the dictionaries and the measures file, ends with "/"
+  std::string packageDirectory;  // holds the delivered packages, ends with "/"
 };
 
 struct Command {
@@ -29,6 +30,10 @@ std::vector<Command> UserDictionaryCommands();
 std::vector<Command> PackageCommands();
 std::vector<Command> CalculatorCommands();
 std::vector<Command> UnitCommands();
+
+// The first-run expansion: expands every delivered dictionary whose data
+// file is missing, with a progress bar on a terminal. True when all are there.
+bool ExpandDeliveredDictionaries(const Context& context);
 
 // Prints "tevo-cli: MESSAGE" and the usage line on standard error; returns kExitUsage.
 int UsageError(const Command& command, const std::string& message);

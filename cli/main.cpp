@@ -7,8 +7,9 @@
 
 #include "cli/command.h"
 #include "cli/terminal.h"
+#include "dictstore/dictionary_installer.h"
 #include "platform/charset_check.h"
-#include "platform/program_directory.h"
+#include "platform/file_locations.h"
 
 namespace tevo::cli {
 namespace {
@@ -27,8 +28,9 @@ void PrintOverview(FILE* out, const std::vector<Command>& commands) {
   std::fprintf(out,
                "usage: tevo-cli [--dir DIR] COMMAND [OPTIONS] [ARGUMENTS]\n\n"
                "The dictionaries, calculator and unit converter of Tevo on the command line.\n"
-               "--dir DIR  directory of the dictionaries and the measures file\n"
-               "           (default: the directory of the executable)\n\n"
+               "--dir DIR  directory of the dictionaries and the measures file (default:\n"
+               "           beside the executable when it is a writable portable copy,\n"
+               "           else $XDG_DATA_HOME/tevo, i.e. ~/.local/share/tevo)\n\n"
                "commands:\n");
   for (const Command& command : commands) std::fprintf(out, "  %s\n", command.usage.c_str());
   std::fprintf(out, "\n'tevo-cli COMMAND --help' describes one command.\n");
@@ -36,6 +38,30 @@ void PrintOverview(FILE* out, const std::vector<Command>& commands) {
 
 void PrintCommandHelp(const Command& command) {
   std::printf("usage: tevo-cli [--dir DIR] %s\n\n%s\n", command.usage.c_str(), command.help.c_str());
+}
+
+// pack, unpack and calc work only on the files they are given; every other
+// command reads or writes the program's own files.
+bool UsesProgramFiles(const Command& command) {
+  return command.name != "pack" && command.name != "unpack" && command.name != "calc";
+}
+
+// Where the program's files are: everything in --dir DIR, else by the
+// rule of FileLocations. The first start in the user's data folder creates
+// it and expands the delivered dictionaries there, so that any command
+// finds them. False (with a message) when the folder cannot be created.
+bool LocateProgramFiles(const Args& args, const Command& command, Context& context) {
+  FileLocations files = args.Has("dir") ? FilesIn(args.Value("dir")) : LocateFiles();
+  context.directory = files.dataDirectory;
+  context.packageDirectory = files.PackageDirectory();
+  if (!files.inUserDataFolder || !UsesProgramFiles(command)) return true;
+  if (!PrepareDataDirectory(files)) {
+    std::fprintf(stderr, "tevo-cli: cannot create the data folder %s\n", files.dataDirectory.c_str());
+    return false;
+  }
+  if (command.name != "install" && CDictionaryInstaller::AnyDeliveredDictionaryMissing(context.directory))
+    ExpandDeliveredDictionaries(context);
+  return true;
 }
 
 // Finds the subcommand: the first argument that is not an option or the
@@ -82,13 +108,10 @@ int Run(int argc, char** argv) {
     PrintCommandHelp(*command);
     return kExitOk;
   }
-  Context context;
-  context.directory = args.Value("dir", ProgramDirectory());
-  if (!context.directory.empty() && context.directory.back() != '/') context.directory.push_back('/');
-
   TerminalMessageHost host;
   SetMessageHost(&host);
-  int status = command->run(args, context);
+  Context context;
+  int status = LocateProgramFiles(args, *command, context) ? command->run(args, context) : kExitFailed;
   std::fflush(stdout);
   SetMessageHost(nullptr);
   return status;

@@ -39,7 +39,13 @@ constexpr auto kTickPause = std::chrono::milliseconds(10);
 
 int RunInstall(const Args& args, const Context& context) {
   if (!args.Positional().empty()) return UsageError(kInstall, "install takes no arguments");
-  CDictionaryInstaller installer(context.directory);
+  return ExpandDeliveredDictionaries(context) ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+bool ExpandDeliveredDictionaries(const Context& context) {
+  CDictionaryInstaller installer(context.directory, context.packageDirectory);
   int shownDictionary = -1;
   ProgressBar progress("");
   while (!installer.IsDone()) {
@@ -53,8 +59,10 @@ int RunInstall(const Args& args, const Context& context) {
     std::this_thread::sleep_for(kTickPause);
   }
   progress.Finish();
-  return CDictionaryInstaller::AnyDeliveredDictionaryMissing(context.directory) ? kExitFailed : kExitOk;
+  return !CDictionaryInstaller::AnyDeliveredDictionaryMissing(context.directory);
 }
+
+namespace {
 
 int RunPack(const Args& args, const Context&) {
   if (args.Positional().size() != 2) return UsageError(kPack, "give SOURCE and PACKAGE");

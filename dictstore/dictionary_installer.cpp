@@ -38,7 +38,10 @@ long ParseDecimal(const std::string& line) { return std::strtol(line.c_str(), nu
 
 }  // namespace
 
-CDictionaryInstaller::CDictionaryInstaller(std::string programDirectory) : directory_(std::move(programDirectory)) {}
+CDictionaryInstaller::CDictionaryInstaller(std::string directory, std::string packageDirectory)
+    : directory_(std::move(directory)), packageDirectory_(std::move(packageDirectory)) {
+  if (packageDirectory_.empty()) packageDirectory_ = directory_;
+}
 
 CDictionaryInstaller::~CDictionaryInstaller() {
   if (pipe_) pipe_->SetAbort();
@@ -88,7 +91,7 @@ bool CDictionaryInstaller::Expand(int number) {
   const DictionaryInfo& info = Dictionary(number);
   running_ = true;
   progress_ = 0;
-  packagePath_ = JoinPath(directory_, std::string(info.baseName) + kPackageExtension);
+  packagePath_ = JoinPath(packageDirectory_, std::string(info.baseName) + kPackageExtension);
   const std::string& packagePath = packagePath_;
   pipe_->Reset();
   if (!pipe_->OpenPackage(packagePath)) {

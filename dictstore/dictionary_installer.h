@@ -27,7 +27,9 @@ class CDictionaryInstaller {
   // Ticks every 200 ms in the dialog.
   static constexpr int kTickMilliseconds = 200;
 
-  explicit CDictionaryInstaller(std::string programDirectory);
+  // Expands into `directory` the packages found in `packageDirectory`
+  // (the same directory when empty).
+  explicit CDictionaryInstaller(std::string directory, std::string packageDirectory = "");
   ~CDictionaryInstaller();
   CDictionaryInstaller(const CDictionaryInstaller&) = delete;
   CDictionaryInstaller& operator=(const CDictionaryInstaller&) = delete;
@@ -61,6 +63,7 @@ class CDictionaryInstaller {
   static std::string PartialName(int number);
 
   std::string directory_;
+  std::string packageDirectory_;
   std::unique_ptr<CDictDB> dictionary_;
   std::unique_ptr<CZpkPipe> pipe_;
   std::string messageText_;

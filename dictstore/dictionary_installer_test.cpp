@@ -73,6 +73,22 @@ TEST(DictionaryInstaller, ExpandsOnlyTheMissingDictionaryAndIndexesIt) {
   ASSERT_TRUE(db.FindFirst("word1999", headword));
 }
 
+// An installed program expands the read-only packages of its data folder
+// into the user's own folder, which holds no package.
+TEST(DictionaryInstaller, ExpandsPackagesFromAnotherDirectory) {
+  TestDir packages, data;
+  RecordingMessageHost host;
+  ASSERT_TRUE(MakePackage(packages, 0, Source(5)));
+  ASSERT_TRUE(MakePackage(packages, 1, Source(7)));
+  CDictionaryInstaller installer(data.path() + "/", packages.path() + "/");
+  RunToEnd(installer);
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(EntryCount(data, 0), 5);
+  EXPECT_EQ(EntryCount(data, 1), 7);
+  EXPECT_FALSE(CStdioFile::Exists(packages.Path("diagr.dct")));
+  EXPECT_FALSE(CStdioFile::Exists(data.Path("diagr.zpk")));
+}
+
 TEST(DictionaryInstaller, MissingAndDamagedPackagesAreReportedAndSkipped) {
   TestDir dir;
   RecordingMessageHost host;
