@@ -90,5 +90,27 @@ TEST(CliPackage, InstallFailsWhenAPackageIsMissing) {
   EXPECT_NE(installed.err.find("diagr.zpk"), std::string::npos);
 }
 
+// A delivered dictionary found damaged is expanded again from its package;
+// a package whose entry count (line 4) disagrees with its entries is refused.
+TEST(CliPackage, DamagedDictionariesAreExpandedAgainAndMiscountedPackagesRefused) {
+  TestDir dir;
+  WriteFileBytes(dir.Path("agr.txt"), "Pelo-Agr-Dict-Sour\r\n20\r\n10\r\n2\r\nsoil;土壤\r\nrice;水稻\r\n");
+  WriteFileBytes(dir.Path("gen.txt"), "Pelo-Agr-Dict-Sour\n20\n10\n3\nbook;书\n");
+  ASSERT_EQ(RunCli(dir, "pack agr.txt diagr.zpk").status, 0);
+  ASSERT_EQ(RunCli(dir, "pack gen.txt digen.zpk").status, 0);
+  CliResult installed = RunCli(dir, "install");
+  EXPECT_EQ(installed.status, 1);
+  EXPECT_FALSE(CStdioFile::Exists(dir.Path("digen.dct")));
+  ASSERT_TRUE(CStdioFile::Exists(dir.Path("diagr.dct")));
+
+  const std::string data = ReadFileBytes(dir.Path("diagr.dct"));
+  WriteFileBytes(dir.Path("diagr.dct"), data.substr(0, data.size() - 5));
+  CliResult r = RunCli(dir, "lookup --dict diagr ri");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "rice\n");
+  EXPECT_NE(r.err.find("expanding it again"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadFileBytes(dir.Path("diagr.dct.damaged")), data.substr(0, data.size() - 5));
+}
+
 }  // namespace
 }  // namespace tevo
