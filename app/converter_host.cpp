@@ -28,8 +28,10 @@ void ConverterHost::Toggle() {
 bool ConverterHost::IsShown() const { return window_ && window_->IsVisibleFlag(); }
 
 void ConverterHost::ShutDown(const std::string& programDirectory) {
-  if (unitModel_ && unitModel_->IsModified() && AskYesNo(kSaveMeasuresQuestion))
-    SaveMeasuresFile(*unitModel_, MeasuresPath(programDirectory));
+  if (unitModel_ && unitModel_->IsModified() && AskYesNo(kSaveMeasuresQuestion)) {
+    const FileStatus saved = SaveMeasuresFile(*unitModel_, MeasuresPath(programDirectory));
+    if (!saved.ok()) ShowMessage(kSaveMeasuresFailedMessage + saved.path + " " + saved.Cause());
+  }
   if (window_) window_->SetData(nullptr);
   unitModel_.reset();
   if (window_) window_->Destroy();

@@ -158,9 +158,12 @@ void CDCForm::SwitchDictionary() {
   if (static_cast<int>(selector_->GetCount()) > app_.currentDictionary) {
     selector_->SetSelection(app_.currentDictionary);
   }
-  bool opened = searchDb_.OpenDictionary(app_.currentDictionary) &&
-                displayDb_.OpenDictionary(app_.currentDictionary);
-  if (!opened) ShowMessage(OpenFailureMessage(app_.currentDictionary));
+  const bool searchOpened = searchDb_.OpenDictionary(app_.currentDictionary);
+  const bool opened = searchOpened && displayDb_.OpenDictionary(app_.currentDictionary);
+  if (!opened) {
+    const FileStatus& cause = searchOpened ? displayDb_.Failure() : searchDb_.Failure();
+    ShowMessage(OpenFailureMessage(app_.currentDictionary, cause));
+  }
   OnQueryEdited();
   OnFind();
 }

@@ -2,6 +2,8 @@
 
 #include <wx/strconv.h>
 
+#include "platform/gbk_walk.h"
+
 namespace tevo {
 namespace {
 
@@ -19,8 +21,7 @@ wxString ToWx(const std::string& gbk) {
   // be converted, character by character, rather than showing nothing.
   if (text.empty()) {
     for (size_t i = 0; i < gbk.size(); ++i) {
-      unsigned char byte = static_cast<unsigned char>(gbk[i]);
-      size_t length = (byte > 0x80 && i + 1 < gbk.size()) ? 2 : 1;
+      const size_t length = GbkCharWidth(gbk, i);
       wxString piece(gbk.data() + i, Cp936(), length);
       text += piece.empty() ? wxString("?") : piece;
       i += length - 1;

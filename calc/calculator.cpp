@@ -5,6 +5,7 @@
 
 #include "calc/evaluation_limits.h"
 #include "calc/random_generator.h"
+#include "platform/gbk_walk.h"
 #include "platform/message_host.h"
 
 namespace tevo {
@@ -16,13 +17,9 @@ const CRuntimeClass kCalculatorClass = {"CCalculator", 100, nullptr, &CObject::R
 // they are (a trail byte may lie in the range of the ASCII capitals).
 std::string LowerCase(std::string_view text) {
   std::string lowered(text);
-  for (size_t i = 0; i < lowered.size(); ++i) {
+  for (size_t i = 0; i < lowered.size(); i += GbkCharWidth(lowered, i)) {
     const unsigned char c = static_cast<unsigned char>(lowered[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < lowered.size()) {
-      ++i;
-    } else if (c >= 'A' && c <= 'Z') {
-      lowered[i] = static_cast<char>(c - 'A' + 'a');
-    }
+    if (c >= 'A' && c <= 'Z') lowered[i] = static_cast<char>(c - 'A' + 'a');
   }
   return lowered;
 }

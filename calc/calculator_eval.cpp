@@ -8,6 +8,7 @@
 #include "calc/calculator.h"
 #include "calc/evaluation_limits.h"
 #include "calc/numeric_guards.h"
+#include "platform/gbk_walk.h"
 
 namespace tevo {
 namespace {
@@ -15,14 +16,7 @@ namespace {
 // The start of a text for a message, cut at a character boundary.
 std::string_view ShortContext(std::string_view text) {
   constexpr size_t kMaxContext = 40;
-  size_t end = 0;
-  while (end < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[end]);
-    const size_t width = (c >= 0x81 && c <= 0xFE && end + 1 < text.size()) ? 2 : 1;
-    if (end + width > kMaxContext) break;
-    end += width;
-  }
-  return text.substr(0, end);
+  return text.substr(0, GbkPrefixLength(text, kMaxContext));
 }
 
 // The standard decimal conversion, independent of the process locale.

@@ -1,5 +1,7 @@
 #include "calc/function_table_file.h"
 
+#include <cerrno>
+
 #include "platform/object_archive.h"
 #include "platform/object_archive_file.h"
 
@@ -12,9 +14,9 @@ bool LoadFunctionTableFile(CCalculator& calculator, const std::string& path) {
   return calculator.Serialize(archive);
 }
 
-bool SaveFunctionTableFile(CCalculator& calculator, const std::string& path) {
+FileStatus SaveFunctionTableFile(CCalculator& calculator, const std::string& path) {
   CArchive archive;
-  if (!calculator.Serialize(archive)) return false;
+  if (!calculator.Serialize(archive)) return FileStatus::Failed(path, EINVAL);
   return WriteArchiveFile(path, archive.bytes());
 }
 

@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "cli/terminal.h"
 #include "platform/gbk_text.h"
+#include "platform/gbk_walk.h"
 
 namespace tevo::cli {
 namespace {
@@ -26,6 +27,13 @@ const Command kCalc = {
     {{}, {"var", "functions", "write-functions"}},
     RunCalc};
 
+// A..Z become a..z, the bytes of double-byte characters kept as they are.
+std::string LowerCaseAscii(std::string text) {
+  for (size_t i = 0; i < text.size(); i += GbkCharWidth(text, i))
+    if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+  return text;
+}
+
 // Sets the --var values; false (with a usage error printed) on a bad one.
 bool SetVariables(const Args& args, CCalculator& calculator, int& status) {
   for (const std::string& assignment : args.Values("var")) {
@@ -37,7 +45,14 @@ bool SetVariables(const Args& args, CCalculator& calculator, int& status) {
       status = UsageError(kCalc, "--var takes NAME=VALUE with a decimal VALUE, not '" + assignment + "'");
       return false;
     }
-    calculator.SetVariable(Utf8ToGbk(assignment.substr(0, equals)), number);
+    // Formulas are read in lower case, so a name with capitals could never
+    // be used as typed.
+    const std::string name = Utf8ToGbk(assignment.substr(0, equals));
+    const std::string lowered = LowerCaseAscii(name);
+    if (lowered != name)
+      std::fprintf(stderr, "tevo-cli: formulas are read in lower case: --var %s is taken as %s\n",
+                   assignment.substr(0, equals).c_str(), GbkToUtf8(lowered).c_str());
+    calculator.SetVariable(lowered, number);
   }
   return true;
 }
@@ -64,9 +79,12 @@ int RunCalc(const Args& args, const Context&) {
       status = kExitFailed;
     }
   }
-  if (writing && !SaveFunctionTableFile(calculator, args.Value("write-functions"))) {
-    std::fprintf(stderr, "tevo-cli: cannot write %s\n", args.Value("write-functions").c_str());
-    return kExitFailed;
+  if (writing) {
+    const FileStatus saved = SaveFunctionTableFile(calculator, args.Value("write-functions"));
+    if (!saved.ok()) {
+      std::fprintf(stderr, "tevo-cli: cannot write %s\n", saved.Describe().c_str());
+      return kExitFailed;
+    }
   }
   return status;
 }

@@ -47,5 +47,47 @@ TEST(CliCalc, FunctionTableRoundTrip) {
   EXPECT_EQ(RunCli(dir, "calc --functions bad.arc 1").status, 1);
 }
 
+// A formula may begin with a minus sign, "--" ends the options, and the
+// help and version options work anywhere a user would type them.
+TEST(CliOptions, FormulasWithMinusSignsHelpAndVersion) {
+  TestDir dir;
+  struct Case {
+    std::string args;
+    int status;
+    std::string out;
+  } cases[] = {
+      {"calc -3*2", 0, "-6\n"},
+      {"calc --5", 0, "5\n"},
+      {"calc -- -3*2", 0, "-6\n"},
+      {"calc -- --var", 1, ""},
+      {"calc --var X=5 x+1", 0, "6\n"},
+  };
+  for (const Case& c : cases) {
+    CliResult r = RunCli(dir, c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    if (!c.out.empty()) {
+      EXPECT_EQ(r.out, c.out) << c.args;
+    }
+  }
+  EXPECT_NE(RunCli(dir, "calc --var X=5 x").err.find("taken as x"), std::string::npos);
+  for (const char* help : {"-h", "--help", "help", "help calc", "calc -h"}) {
+    CliResult r = RunCli(dir, help);
+    EXPECT_EQ(r.status, 0) << help << r.err;
+    EXPECT_NE(r.out.find("usage: tevo-cli"), std::string::npos) << help;
+  }
+  CliResult version = RunCli(dir, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.compare(0, 9, "tevo-cli "), 0) << version.out;
+  EXPECT_EQ(RunCli(dir, "help nosuchcommand").status, 2);
+}
+
+// Output that cannot be written is a failure, not a silent success.
+TEST(CliOptions, AFullStandardOutputFails) {
+  TestDir dir;
+  CliResult r = RunCli(dir, "calc 1+1 >/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("standard output"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace tevo

@@ -1,18 +1,25 @@
 #include "cli/cli_args.h"
 
+#include <cctype>
+
 namespace tevo::cli {
+
+bool IsOptionName(const std::string& arg) {
+  return arg.size() >= 3 && arg.compare(0, 2, "--") == 0 && std::isalpha(static_cast<unsigned char>(arg[2]));
+}
 
 bool Args::Parse(int argc, char** argv, int first, const OptionSpec& accepted) {
   bool only_positional = false;
   for (int i = first; i < argc; ++i) {
     std::string arg = argv[i];
-    if (only_positional || arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-      // A lone "-" or "*" and negative numbers are values, not options.
-      positional_.push_back(arg);
+    if (!only_positional && arg == "--") {
+      only_positional = true;
       continue;
     }
-    if (arg == "--") {
-      only_positional = true;
+    if (only_positional || !IsOptionName(arg)) {
+      // A lone "-" or "*", negative numbers and formulas such as "--5" are
+      // values, not options.
+      positional_.push_back(arg);
       continue;
     }
     std::string name = arg.substr(2);

@@ -16,6 +16,10 @@ struct OptionSpec {
   std::set<std::string> withValue;   // options that take a value (--dict N)
 };
 
+// True for "--name..." where the name begins with a letter: "--5" or
+// "---3" are values (formulas), "--" alone ends the options.
+bool IsOptionName(const std::string& arg);
+
 class Args {
  public:
   // Parses argv[first..argc). Returns false with error set on an unknown

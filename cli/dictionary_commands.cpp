@@ -1,13 +1,17 @@
 // lookup, translate and index: the lookup form's search, its translation
 // lookup and the rebuilding of a dictionary's indexes.
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "cli/command.h"
 #include "cli/dictionary_choice.h"
 #include "cli/terminal.h"
 #include "dictstore/dict_db.h"
+#include "dictstore/dictionary_installer.h"
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
 #include "lookup/search_run.h"
@@ -51,13 +55,50 @@ class CollectingList : public IHeadwordList, public ISearchControls {
   std::set<std::string> foldedItems_;
 };
 
+// The first batch for the query, or with `all` every batch.
+void Search(CDictDB& db, const std::string& query, bool all, CollectingList& list) {
+  RunFirstBatch(db, query, list, list);
+  while (all && list.moreOffered) {
+    list.moreOffered = false;
+    RunMoreBatch(db, list, list);
+  }
+}
+
+// A delivered dictionary found damaged is expanded again from its package:
+// the damaged data file is kept aside (".damaged") and the first-run
+// expansion makes a new one. False when there is no package to expand or
+// the expansion failed (its messages are shown).
+bool ExpandAgain(CDictDB& db, int number, const Context& context) {
+  const std::string base = Dictionary(number).baseName;
+  const std::string dataPath = db.DataFilePath(base);
+  if (!CStdioFile::Exists(context.directory + base + ".zpk")) return false;
+  std::fprintf(stderr, "tevo-cli: the dictionary %s is damaged; expanding it again from %s.zpk\n", base.c_str(),
+               base.c_str());
+  if (std::rename(dataPath.c_str(), (dataPath + ".damaged").c_str()) != 0) return false;
+  CDictionaryInstaller installer(context.directory);
+  while (!installer.IsDone()) {
+    installer.Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return db.OpenDictionary(number);
+}
+
 // Opens dictionary `number` for lookup as the lookup form does, or reports
 // why it cannot.
 bool OpenForLookup(CDictDB& db, int number, const Context& context) {
   db.SetDirectory(context.directory);
   db.foldCase = true;
   if (db.OpenDictionary(number)) return true;
-  ShowMessage(OpenFailureMessage(number));
+  if (number != kUserDictionary && db.Failure().damaged &&
+      db.Failure().path == db.DataFilePath(Dictionary(number).baseName) && ExpandAgain(db, number, context))
+    return true;
+  const FileStatus& cause = db.Failure();
+  if (number != kUserDictionary && cause.error == ENOENT && cause.path == db.DataFilePath(Dictionary(number).baseName)) {
+    std::fprintf(stderr, "tevo-cli: the dictionary %s is not installed yet: run 'tevo-cli install'\n",
+                 Dictionary(number).baseName);
+    return false;
+  }
+  ShowMessage(OpenFailureMessage(number, cause));
   return false;
 }
 
@@ -101,10 +142,18 @@ int RunLookup(const Args& args, const Context& context) {
   db.fuzzyMode = args.Has("fuzzy");
 
   CollectingList list;
-  RunFirstBatch(db, Utf8ToGbk(args.Positional()[0]), list, list);
-  while (args.Has("all") && list.moreOffered) {
-    list.moreOffered = false;
-    RunMoreBatch(db, list, list);
+  Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
+  if (db.IndexFoundDamaged()) {
+    // What was found through a damaged index may be incomplete: the
+    // indexes are rebuilt and the search made again.
+    std::fprintf(stderr, "tevo-cli: the index files of %s are damaged; rebuilding them\n",
+                 Dictionary(number).baseName);
+    if (!db.BuildIndexes()) {
+      std::fprintf(stderr, "tevo-cli: could not rebuild them: %s\n", db.Failure().Describe().c_str());
+      return kExitFailed;
+    }
+    list = CollectingList();
+    Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
   }
   for (const std::string& headword : list.items) PrintLine(headword);
   return kExitOk;
@@ -117,6 +166,11 @@ int RunTranslate(const Args& args, const Context& context) {
   CDictDB db;
   if (!OpenForLookup(db, number, context)) return kExitFailed;
   std::string headword = Utf8ToGbk(args.Positional()[0]);
+  if (!IsHeadword(db, headword, CDictDB::QueryLanguage(headword))) {
+    std::fprintf(stderr, "tevo-cli: '%s' is not a headword of %s\n", args.Positional()[0].c_str(),
+                 Dictionary(number).baseName);
+    return kExitFailed;
+  }
   for (const std::string& translation : Translations(db, headword, CDictDB::QueryLanguage(headword)))
     PrintLine(translation);
   return kExitOk;
@@ -131,7 +185,7 @@ int RunIndex(const Args& args, const Context& context) {
   db.foldCase = true;
   db.SetScrambleMode(Dictionary(number).scrambleMode);
   if (!db.OpenTable(Dictionary(number).baseName)) {
-    ShowMessage(OpenFailureMessage(number));
+    ShowMessage(OpenFailureMessage(number, db.Failure()));
     return kExitFailed;
   }
   ProgressBar progress("indexing");
@@ -139,7 +193,9 @@ int RunIndex(const Args& args, const Context& context) {
   bool ok = db.BuildIndexes();
   progress.Update(100);
   progress.Finish();
-  if (!ok) std::fprintf(stderr, "tevo-cli: the index files of %s could not be written\n", Dictionary(number).baseName);
+  if (!ok)
+    std::fprintf(stderr, "tevo-cli: the index files of %s could not be written: %s\n", Dictionary(number).baseName,
+                 db.Failure().Describe().c_str());
   return ok ? kExitOk : kExitFailed;
 }
 

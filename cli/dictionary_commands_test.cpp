@@ -83,5 +83,53 @@ TEST_F(CliDictionaryTest, UsageErrorsAndFailures) {
   EXPECT_EQ(RunCli(dir, "import missing.txt").err, U("指定的文件不能打开\n"));
 }
 
+// translate takes a headword as the list shows it: a word that only
+// begins one is not translated as that other word.
+TEST_F(CliDictionaryTest, TranslateOnlyWholeHeadwords) {
+  CliResult whole = RunCli(dir, "translate --dict 2 SOIL");
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_NE(whole.out.find(U("土壤\n")), std::string::npos) << whole.out;
+  EXPECT_NE(whole.out.find(U("泥土\n")), std::string::npos) << whole.out;
+  EXPECT_EQ(whole.out.size(), U("土壤\n泥土\n").size());
+  for (const char* partial : {"translate --dict 2 so", "translate --dict 2 topsoi", "translate --dict 2 clay"}) {
+    CliResult r = RunCli(dir, partial);
+    EXPECT_EQ(r.status, 1) << partial;
+    EXPECT_EQ(r.out, "") << partial;
+    EXPECT_NE(r.err.find("not a headword"), std::string::npos) << partial << r.err;
+  }
+}
+
+// Before install, a lookup says what to do instead of blaming damage.
+TEST(CliDictionary, BeforeInstallALookupSaysToInstall) {
+  TestDir dir;
+  CliResult r = RunCli(dir, "lookup soil");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("tevo-cli install"), std::string::npos) << r.err;
+}
+
+// An index entry naming no record makes the index damaged: the lookup
+// rebuilds the indexes and searches again instead of finding nothing.
+TEST_F(CliDictionaryTest, ADamagedIndexIsRebuiltAndTheLookupStillFinds) {
+  std::string index = ReadFileBytes(dir.Path("diuseeo.dcx"));
+  ASSERT_EQ(index.size(), 12u + 4 * 4);
+  index[12] = '\x10';  // entry 0 names record 16 of 4
+  ASSERT_TRUE(WriteFileBytes(dir.Path("diuseeo.dcx"), index));
+  CliResult r = RunCli(dir, "lookup --dict 2 soil");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "soil\nsoil science\n");
+  EXPECT_NE(r.err.find("rebuilding"), std::string::npos) << r.err;
+  EXPECT_EQ(RunCli(dir, "lookup --dict 2 soil").err, "");
+}
+
+// A data file shorter than its header says is damaged: refused, never
+// listed in part.
+TEST_F(CliDictionaryTest, ATruncatedDictionaryIsRefused) {
+  std::string data = ReadFileBytes(dir.Path("diuse.dct"));
+  ASSERT_TRUE(WriteFileBytes(dir.Path("diuse.dct"), data.substr(0, data.size() - 10)));
+  CliResult r = RunCli(dir, "lookup --dict 2 soil");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+}
+
 }  // namespace
 }  // namespace tevo

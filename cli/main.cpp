@@ -1,5 +1,6 @@
 // tevo-cli: the command-line face of Tevo. Parses the common options, picks
 // the subcommand and runs it with messages going to standard error.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +14,8 @@
 
 namespace tevo::cli {
 namespace {
+
+const char kVersion[] = "tevo-cli 1.0";
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
@@ -64,30 +67,71 @@ bool LocateProgramFiles(const Args& args, const Command& command, Context& conte
   return true;
 }
 
+bool IsHelpOption(const char* arg) { return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0; }
+
 // Finds the subcommand: the first argument that is not an option or the
-// value of --dir.
+// value of --dir; none after "--".
 int FindCommandIndex(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return -1;
     if (std::strcmp(argv[i], "--dir") == 0) {
       ++i;
-    } else if (std::strncmp(argv[i], "--", 2) != 0) {
+    } else if (!IsOptionName(argv[i]) && !IsHelpOption(argv[i])) {
       return i;
     }
   }
   return -1;
 }
 
+const Command* FindCommand(const std::vector<Command>& commands, const std::string& name) {
+  for (const Command& candidate : commands)
+    if (candidate.name == name) return &candidate;
+  return nullptr;
+}
+
+// Without a command: --version, --help or -h, else the overview as a
+// usage error.
+int RunWithoutCommand(int argc, char** argv, const std::vector<Command>& commands) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s\n", kVersion);
+      return kExitOk;
+    }
+  }
+  const bool help = argc > 1 && IsHelpOption(argv[argc - 1]);
+  PrintOverview(help ? stdout : stderr, commands);
+  return help ? kExitOk : kExitUsage;
+}
+
+// "help" alone prints the overview; "help COMMAND" that command's help.
+int RunHelp(int argc, char** argv, int index, const std::vector<Command>& commands) {
+  if (index + 1 >= argc) {
+    PrintOverview(stdout, commands);
+    return kExitOk;
+  }
+  const Command* command = FindCommand(commands, argv[index + 1]);
+  if (!command) {
+    std::fprintf(stderr, "tevo-cli: unknown command '%s'\n", argv[index + 1]);
+    return kExitUsage;
+  }
+  PrintCommandHelp(*command);
+  return kExitOk;
+}
+
+// Whatever the command printed must have reached standard output: a full
+// disk or a closed pipe is a failure, not a silent success.
+int CheckStandardOutput(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  std::fprintf(stderr, "tevo-cli: cannot write standard output: %s\n", std::strerror(errno));
+  return status == kExitOk ? kExitFailed : status;
+}
+
 int Run(int argc, char** argv) {
   std::vector<Command> commands = AllCommands();
   int index = FindCommandIndex(argc, argv);
-  if (index < 0) {
-    bool help = argc > 1 && std::strcmp(argv[argc - 1], "--help") == 0;
-    PrintOverview(help ? stdout : stderr, commands);
-    return help ? kExitOk : kExitUsage;
-  }
-  const Command* command = nullptr;
-  for (const Command& candidate : commands)
-    if (candidate.name == argv[index]) command = &candidate;
+  if (index < 0) return RunWithoutCommand(argc, argv, commands);
+  if (std::strcmp(argv[index], "help") == 0) return CheckStandardOutput(RunHelp(argc, argv, index, commands));
+  const Command* command = FindCommand(commands, argv[index]);
   if (!command) {
     std::fprintf(stderr, "tevo-cli: unknown command '%s'\n", argv[index]);
     PrintOverview(stderr, commands);
@@ -98,21 +142,26 @@ int Run(int argc, char** argv) {
   accepted.withValue.insert("dir");
   accepted.flags.insert("help");
   // The options before the command are parsed with the command's own.
+  // "-h" before any "--" is --help.
+  static char helpOption[] = "--help";
   std::vector<char*> rest;
-  for (int i = 1; i < argc; ++i)
-    if (i != index) rest.push_back(argv[i]);
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    optionsEnded = optionsEnded || std::strcmp(argv[i], "--") == 0;
+    if (i != index) rest.push_back(!optionsEnded && std::strcmp(argv[i], "-h") == 0 ? helpOption : argv[i]);
+  }
   Args args;
   if (!args.Parse(static_cast<int>(rest.size()), rest.data(), 0, accepted))
     return UsageError(*command, args.Error());
   if (args.Has("help")) {
     PrintCommandHelp(*command);
-    return kExitOk;
+    return CheckStandardOutput(kExitOk);
   }
   TerminalMessageHost host;
   SetMessageHost(&host);
   Context context;
   int status = LocateProgramFiles(args, *command, context) ? command->run(args, context) : kExitFailed;
-  std::fflush(stdout);
+  status = CheckStandardOutput(status);
   SetMessageHost(nullptr);
   return status;
 }

@@ -1,5 +1,7 @@
 // install, pack and unpack: the first-run expansion without a window, and
 // making and expanding packages file to file.
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "dictstore/dictionary_table.h"
 #include "dictstore/lzw_file_codec.h"
 #include "platform/gbk_text.h"
+#include "platform/output_target.h"
 
 namespace tevo::cli {
 namespace {
@@ -64,22 +67,53 @@ bool ExpandDeliveredDictionaries(const Context& context) {
 
 namespace {
 
+// True when both names lead to one existing file, which the command would
+// destroy while reading it.
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a, b;
+  return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+int Failed(const char* verb, const std::string& path, const FileStatus& cause) {
+  std::fprintf(stderr, "tevo-cli: could not %s %s: %s\n", verb, path.c_str(), cause.Describe().c_str());
+  return kExitFailed;
+}
+
+// Runs `code` (pack or unpack from `input` into a path) into `output`
+// through an OutputTarget, so that a failure leaves `output` as it was.
+template <class Code>
+int WriteThrough(const char* verb, const std::string& input, const std::string& output, Code code) {
+  if (SameFile(input, output)) {
+    std::fprintf(stderr, "tevo-cli: %s and %s are the same file\n", input.c_str(), output.c_str());
+    return kExitFailed;
+  }
+  OutputTarget target;
+  FileStatus status = target.Prepare(output);
+  if (!status.ok()) return Failed(verb, input, status);
+  CLzwFileCodec codec;
+  if (code(codec, target.WritePath()) < 0) {
+    status = codec.Failure();
+    if (status.path == target.WritePath()) status.path = output;
+    return Failed(verb, input, status);
+  }
+  status = target.Commit();
+  return status.ok() ? kExitOk : Failed(verb, input, status);
+}
+
 int RunPack(const Args& args, const Context&) {
   if (args.Positional().size() != 2) return UsageError(kPack, "give SOURCE and PACKAGE");
-  CLzwFileCodec codec;
-  if (codec.CompressFiles(args.Positional()[0], args.Positional()[1]) >= 0) return kExitOk;
-  std::fprintf(stderr, "tevo-cli: could not pack %s into %s\n", args.Positional()[0].c_str(),
-               args.Positional()[1].c_str());
-  return kExitFailed;
+  const std::string& source = args.Positional()[0];
+  return WriteThrough("pack", source, args.Positional()[1],
+                      [&](CLzwFileCodec& codec, const std::string& path) { return codec.CompressFiles(source, path); });
 }
 
 int RunUnpack(const Args& args, const Context&) {
   if (args.Positional().size() != 2) return UsageError(kUnpack, "give PACKAGE and OUTPUT");
-  CLzwFileCodec codec;
-  if (codec.ExpandPathToFile(args.Positional()[0], args.Positional()[1]) >= 0) return kExitOk;
-  std::fprintf(stderr, "tevo-cli: could not unpack %s (missing, damaged, or the output could not be written)\n",
-               args.Positional()[0].c_str());
-  return kExitFailed;
+  const std::string& package = args.Positional()[0];
+  return WriteThrough("unpack", package, args.Positional()[1], [&](CLzwFileCodec& codec, const std::string& path) {
+    return codec.ExpandPathToFile(package, path);
+  });
 }
 
 }  // namespace

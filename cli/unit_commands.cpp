@@ -52,12 +52,19 @@ std::string MeasuresPath(const Args& args, const Context& context) {
   return args.Value("met", context.directory + kMeasuresFileName);
 }
 
-// The list from --met or the default measures file; the built-in
-// categories when the file is missing (its damage is reported on stderr).
+// The list from the default measures file, or the built-in categories
+// when it is missing (its damage is reported on stderr). A file named
+// with --met must be read whole: null (the cause printed) when it is not.
 std::unique_ptr<CMetroArrayEnhance> LoadList(const Args& args, const Context& context) {
   std::unique_ptr<CMetroArrayEnhance> list;
-  LoadMeasuresFile(MeasuresPath(args, context), list);
-  return list;
+  if (!args.Has("met")) {
+    LoadMeasuresFile(context.directory + kMeasuresFileName, list);
+    return list;
+  }
+  const FileStatus read = ReadMeasuresFile(args.Value("met"), list);
+  if (read.ok()) return list;
+  std::fprintf(stderr, "tevo-cli: cannot read the measures file %s\n", read.Describe().c_str());
+  return nullptr;
 }
 
 // The index of the entry whose name is `wanted`, else `wanted` read as a
@@ -103,10 +110,12 @@ int RunUnits(const Args& args, const Context& context) {
     if (!LoadUnitTableFile(args.Value("from-table"), list)) return kExitFailed;
   } else {
     list = LoadList(args, context);
+    if (!list) return kExitFailed;
   }
   if (args.Has("save")) {
-    if (SaveMeasuresFile(*list, args.Value("save"))) return kExitOk;
-    std::fprintf(stderr, "tevo-cli: cannot write %s\n", args.Value("save").c_str());
+    const FileStatus saved = SaveMeasuresFile(*list, args.Value("save"));
+    if (saved.ok()) return kExitOk;
+    std::fprintf(stderr, "tevo-cli: cannot write %s\n", saved.Describe().c_str());
     return kExitFailed;
   }
   for (int i = 0; i < list->GetCategoryCount(); ++i) PrintCategory(i, *list->GetAt(i));
@@ -116,6 +125,7 @@ int RunUnits(const Args& args, const Context& context) {
 int RunConvert(const Args& args, const Context& context) {
   if (args.Positional().size() != 3) return UsageError(kConvert, "give CATEGORY, UNIT and VALUE");
   std::unique_ptr<CMetroArrayEnhance> list = LoadList(args, context);
+  if (!list) return kExitFailed;
   const std::string categoryText = Utf8ToGbk(args.Positional()[0]);
   const int categoryIndex = FindByNameOrNumber(categoryText, list->GetCategoryCount(),
                                                [&](int i) { return list->GetAt(i)->GetName(); });

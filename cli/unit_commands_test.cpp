@@ -2,6 +2,8 @@
 // --dir directory (or --met), the built-in categories when it is missing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli/cli_test_support.h"
 #include "platform/gbk_text.h"
 #include "platform/object_archive_file.h"
@@ -52,8 +54,44 @@ TEST(CliUnits, SaveWritesTheMeasuresFileAndReadsItBack) {
   ASSERT_EQ(RunCli(dir, "units --save copy.met").status, 0);
   ASSERT_TRUE(ReadArchiveFile(dir.Path("copy.met"), saved));
   EXPECT_EQ(saved, TemperatureFile());
-  EXPECT_EQ(RunCli(dir, "units --met out.met").out, RunCli(dir, "units --met no-such.met").out);
+  std::filesystem::create_directory(dir.Path("empty"));
+  EXPECT_EQ(RunCli(dir, "units --met out.met").out, RunCli(dir, "units --dir empty").out);
   EXPECT_EQ(RunCli(dir, "units --save no/such/dir/x.met").status, 1);
+}
+
+// A measures file the user names must be read whole: missing, unreadable
+// or damaged is an error with its cause, never the built-in list.
+TEST(CliUnits, ANamedMeasuresFileThatCannotBeReadIsAnError) {
+  TestDir dir;
+  std::string damaged = TemperatureFile();
+  damaged.resize(damaged.size() - 3);
+  WriteFileBytes(dir.Path("cut.met"), damaged);
+  std::filesystem::create_directory(dir.Path("folder.met"));
+  struct Case {
+    const char* args;
+    const char* cause;
+  } cases[] = {
+      {"units --met missing.met", "missing.met: not found"},
+      {"units --met cut.met", "cut.met: damaged"},
+      {"units --met folder.met", "folder.met: is a directory"},
+      {"convert --met missing.met 0 0 1", "not found"},
+  };
+  for (const Case& c : cases) {
+    CliResult r = RunCli(dir, c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_NE(r.err.find(c.cause), std::string::npos) << c.args << ": " << r.err;
+  }
+}
+
+// units --save writes devices as they are: /dev/stdout stays the link it is.
+TEST(CliUnits, SaveToStandardOutputWritesTheBytes) {
+  TestDir dir;
+  CliResult r = RunCli(dir, "units --save /dev/stdout");
+  EXPECT_EQ(r.status, 0) << r.err;
+  CMetroArrayEnhance defaults;
+  EXPECT_EQ(r.out, MeasuresBytes(defaults));
+  EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
 }
 
 TEST(CliUnits, ListsFormulasOfNonLinearCategories) {
@@ -73,7 +111,8 @@ TEST(CliUnits, DamagedFileGivesTheMessageAndTheBuiltInCategories) {
   CliResult r = RunCli(dir, "units");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, U(kMeasuresReadErrorMessage) + "\n");
-  EXPECT_EQ(r.out, RunCli(dir, "units --met missing.met").out);
+  std::filesystem::create_directory(dir.Path("empty"));
+  EXPECT_EQ(r.out, RunCli(dir, "units --dir empty").out);
 }
 
 TEST(CliConvert, ResultLinesAsTheConverterListsThem) {

@@ -36,15 +36,17 @@ bool CDictDB::BuildIndexes() {
   bool savedReverse = reverseText;
   bool savedFoldCase = foldCase;
   foldCase = true;
+  // Stops at the first index that cannot be written, so that Failure()
+  // tells why.
   bool ok = true;
-  for (int field = 0; field < 2; ++field) {
+  for (int field = 0; ok && field < 2; ++field) {
     const std::string side = field == 0 ? "e" : "c";
     reverseText = false;
     bool held = HoldSortCache(field);
-    ok = BuildIndex(base + side + "o", field) && ok;
+    ok = BuildIndex(base + side + "o", field);
     reverseText = true;
     if (held) ReverseSortCache();
-    ok = BuildIndex(base + side + "r", field) && ok;
+    ok = ok && BuildIndex(base + side + "r", field);
     FreeSortCache();
   }
   reverseText = savedReverse;
@@ -66,7 +68,18 @@ bool CDictDB::OpenDictionary(int number) {
   const DictionaryInfo& info = Dictionary(number);
   SetScrambleMode(info.scrambleMode);
   if (!OpenTable(info.baseName)) return false;
-  if (!IndexesCurrent()) BuildIndexes();
+  // The program writes two text fields; any other layout is not a
+  // dictionary (numeric keys, say, would be sorted as numbers).
+  if (GetFieldCount() != 2 || GetFieldType(0) != 'C' || GetFieldType(1) != 'C') {
+    CloseAsDamaged();
+    return false;
+  }
+  // A dictionary without sound indexes cannot be searched: that is a
+  // failure, never a dictionary that finds nothing.
+  if (!IndexesCurrent() && !BuildIndexes()) {
+    Close();
+    return false;
+  }
   return true;
 }
 

@@ -39,7 +39,8 @@ class CDictDB : public CDBF {
   // Opens dictionary `number` (scrambling mode from the dictionary table)
   // for lookup. When its data file opens but an index file is missing or
   // does not belong to the table as it is (an interrupted first run, a
-  // table grown since), the four indexes are rebuilt first.
+  // table grown since), the four indexes are rebuilt first; false (the
+  // cause in Failure()) when they cannot be.
   bool OpenDictionary(int number);
   // Rebuilds "eo", "er", "co" and "cr" of the open table, in this order,
   // with keys folded to lower case as every lookup searches them.

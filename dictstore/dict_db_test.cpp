@@ -165,5 +165,33 @@ TEST(DictDb, BuildIndexesMatchesIndexesBuiltOneByOne) {
   }
 }
 
+// Two numeric fields (or any layout the program never writes) are not a
+// dictionary: opening one for lookup reports it damaged instead of
+// sorting its values as numbers.
+TEST(DictDb, AFieldLayoutOtherThanTwoTextFieldsIsDamaged) {
+  class NumericTable : public CDBF {
+   protected:
+    void DefineFields() override {
+      AddField("A", 'N', 10, 0);
+      AddField("B", 'N', 10, 0);
+    }
+  };
+  TestDir dir;
+  {
+    NumericTable table;
+    table.SetDirectory(dir.path());
+    table.SetExtensions("dct", "dcx");
+    table.SetScrambleMode(Dictionary(kUserDictionary).scrambleMode);
+    ASSERT_TRUE(table.CreateTable(Dictionary(kUserDictionary).baseName));
+    ASSERT_TRUE(table.PutField(0, 0, "0e999"));
+    ASSERT_TRUE(table.PutField(0, 1, "0e999"));
+  }
+  CDictDB db;
+  db.SetDirectory(dir.path());
+  EXPECT_FALSE(db.OpenDictionary(kUserDictionary));
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_TRUE(db.Failure().damaged);
+}
+
 }  // namespace
 }  // namespace tevo

@@ -13,11 +13,10 @@
 #include "dictstore/dict_db.h"
 #include "dictstore/record_format.h"
 #include "dictstore/slot_filter.h"
+#include "platform/gbk_walk.h"
 
 namespace tevo {
 namespace {
-
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 // Finds key in text stepping over whole double-byte characters, so that a
 // match never begins on the second byte of a character. An empty key
@@ -27,8 +26,7 @@ bool ContainsWholeCharacters(std::string_view text, std::string_view key) {
   if (text.empty()) return false;
   size_t boundary = 0;  // a character boundary at or before the candidate
   for (size_t found = text.find(key); found != std::string_view::npos; found = text.find(key, found + 1)) {
-    while (boundary < found)
-      boundary += (IsLeadByte(static_cast<unsigned char>(text[boundary])) && boundary + 1 < text.size()) ? 2 : 1;
+    while (boundary < found) boundary += GbkCharWidth(text, boundary);
     if (boundary == found) return true;
   }
   return false;

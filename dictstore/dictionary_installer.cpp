@@ -1,5 +1,6 @@
 #include "dictstore/dictionary_installer.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@ const char kPackageMissing[] = "找不到压缩词库：%s";
 const char kPackageDamaged[] = "压缩词库有错误: %s";
 const char kCannotCreate[] =
     "不能打开要创建的数据文件, 可能是此文件正在使用， 请切换当前词典后再试一次";
+const char kCannotCreateBecause[] = "不能创建数据文件 %s: %s";
 const char kExpanding[] =
     "正在解压缩《%s》词库，请稍候。\r\n如果此时程序异常退出, 请在下次启动前删除本目录中的 %s.dct "
     "文件, 系统将自动重建词库。";
@@ -108,7 +110,11 @@ bool CDictionaryInstaller::Expand(int number) {
   dictionary_->SetScrambleMode(info.scrambleMode);
   if (!dictionary_->CreateTable(PartialName(number))) {
     pipe_->SetAbort();
-    ShowMessage(kCannotCreate);
+    const FileStatus& cause = dictionary_->Failure();
+    // The table's own message names a file in use; any other cause is named.
+    ShowMessage(cause.error == EWOULDBLOCK || cause.ok()
+                    ? std::string(kCannotCreate)
+                    : Format(kCannotCreateBecause, cause.path, cause.Cause()));
     running_ = false;
     return false;
   }
@@ -143,8 +149,11 @@ void CDictionaryInstaller::FinishExpansion() {
   int number = nextToExamine_;
   const std::string partialPath = dictionary_->DataFilePath(PartialName(number));
   const bool aborted = pipe_->IsAborted();
-  const bool damaged = !aborted && pipe_->ExpandResult() < 0;
   bool written = !dictionary_->ImportFailed() && dictionary_->FlushHeader();
+  // A package holds exactly the entries its fourth line counts: fewer or
+  // more means lines were lost or changed on the way.
+  const bool damaged =
+      !aborted && (pipe_->ExpandResult() < 0 || (written && dictionary_->GetRecordCount() != total_));
   dictionary_->Close();
   bool ok = !aborted && !damaged && written && std::rename(partialPath.c_str(), DataFilePath(number).c_str()) == 0;
   if (!ok) {

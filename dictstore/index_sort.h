@@ -59,7 +59,12 @@ inline int CompareSortItems(const TextSortItem& a, const TextSortItem& b) {
   return CompareTexts(a.text + 16, b.text + 16);
 }
 
+// A total order: values that are not numbers (NaN) are equal to each other
+// and above every number, so that no key makes the partitions lopsided.
 inline int CompareSortItems(const NumberSortItem& a, const NumberSortItem& b) {
+  const bool aNaN = a.value != a.value;
+  const bool bNaN = b.value != b.value;
+  if (aNaN || bNaN) return aNaN == bNaN ? 0 : aNaN ? 1 : -1;
   if (a.value < b.value) return -1;
   if (a.value == b.value) return 0;
   return 1;

@@ -1,5 +1,6 @@
 #include "dictstore/lzw_file_codec.h"
 
+#include <cerrno>
 #include <cstring>
 
 
@@ -14,6 +15,12 @@ constexpr unsigned kCreateFlags =
 
 }  // namespace
 
+bool CLzwFileCodec::OpenOutput(CStdioFile& output, const std::string& outputPath) {
+  if (output.Open(outputPath, kCreateFlags)) return true;
+  failure_ = output.Status();
+  return false;
+}
+
 CLzwFileCodec::CLzwFileCodec()
     : inputBuffer_(new unsigned char[zpk::kIoBufferSize]), outputBuffer_(new unsigned char[zpk::kIoBufferSize]) {}
 
@@ -21,6 +28,7 @@ CLzwFileCodec::~CLzwFileCodec() { CloseFiles(); }
 
 void CLzwFileCodec::SetInput(std::unique_ptr<CStdioFile> input) {
   ClearInputWindow();
+  failure_ = FileStatus::Ok();
   input_ = std::move(input);
   inputPosition_ = 0;
   inputLength_ = 0;
@@ -30,7 +38,10 @@ void CLzwFileCodec::SetInput(std::unique_ptr<CStdioFile> input) {
 bool CLzwFileCodec::OpenInput(const std::string& inputPath) {
   inputPath_ = inputPath;
   auto input = std::make_unique<CStdioFile>();
-  if (!input->Open(inputPath, kReadFlags)) return false;
+  if (!input->Open(inputPath, kReadFlags)) {
+    failure_ = input->Status();
+    return false;
+  }
   SetInput(std::move(input));
   return true;
 }
@@ -96,6 +107,7 @@ bool CLzwFileCodec::PutBytes(const unsigned char* bytes, size_t count) {
       // same pieces the buffer would have been written in.
       if (output_->Write(bytes, zpk::kIoBufferSize) != zpk::kIoBufferSize) {
         outputFailed_ = true;
+        failure_ = output_->Status();
         return false;
       }
       bytes += zpk::kIoBufferSize;
@@ -115,7 +127,10 @@ bool CLzwFileCodec::PutBytes(const unsigned char* bytes, size_t count) {
 
 bool CLzwFileCodec::FinishOutput() {
   if (outputLength_ > 0) {
-    if (!output_ || output_->Write(outputBuffer_.get(), outputLength_) != outputLength_) outputFailed_ = true;
+    if (!output_ || output_->Write(outputBuffer_.get(), outputLength_) != outputLength_) {
+      outputFailed_ = true;
+      if (output_) failure_ = output_->Status();
+    }
     outputLength_ = 0;
   }
   return !outputFailed_;
@@ -131,6 +146,8 @@ int64_t CLzwFileCodec::Compress() {
 int64_t CLzwFileCodec::Expand() {
   int64_t result = input_ ? CLzwCodec::Expand() : -1;
   if (!FinishOutput()) result = -1;
+  // Neither file failed and nobody stopped it: the code stream is broken.
+  if (result < 0 && failure_.ok() && input_ && !IsAborted()) failure_ = FileStatus::Damaged(input_->GetFilePath());
   CloseFiles();
   return result;
 }
@@ -138,13 +155,14 @@ int64_t CLzwFileCodec::Expand() {
 // Input first, as in ExpandPathToFile: a package cannot replace its source.
 int64_t CLzwFileCodec::CompressFiles(const std::string& inputPath, const std::string& outputPath) {
   auto output = std::make_unique<CStdioFile>();
-  if (!OpenInput(inputPath) || !output->Open(outputPath, kCreateFlags)) {
+  if (!OpenInput(inputPath) || !OpenOutput(*output, outputPath)) {
     CloseFiles();
     return -1;
   }
   unsigned char header[zpk::kHeaderSize];
   zpk::FillHeader(header);
   if (output->Write(header, sizeof header) != sizeof header) {
+    failure_ = output->Status();
     CloseFiles();
     return -1;
   }
@@ -171,7 +189,7 @@ int64_t CLzwFileCodec::ExpandPathToFile(const std::string& inputPath, std::uniqu
 // being created over it (same path), which would empty the package.
 int64_t CLzwFileCodec::ExpandPathToFile(const std::string& inputPath, const std::string& outputPath) {
   auto output = std::make_unique<CStdioFile>();
-  if (!OpenInput(inputPath) || !output->Open(outputPath, kCreateFlags)) {
+  if (!OpenInput(inputPath) || !OpenOutput(*output, outputPath)) {
     CloseFiles();
     return -1;
   }
@@ -181,8 +199,14 @@ int64_t CLzwFileCodec::ExpandPathToFile(const std::string& inputPath, const std:
 // The code stream starts after the header; the header itself is never read.
 int64_t CLzwFileCodec::ExpandFiles(std::unique_ptr<CStdioFile> input, std::unique_ptr<CStdioFile> output) {
   const auto streamStart = static_cast<int64_t>(zpk::kHeaderSize);
-  if (!input || input->Seek(streamStart, CStdioFile::begin) != streamStart || !output ||
-      output->SeekToBegin() != 0) {
+  if (!input || input->Seek(streamStart, CStdioFile::begin) != streamStart || !output) {
+    CloseFiles();
+    return -1;
+  }
+  // A pipe or terminal has no start to go back to and is written as it is.
+  const int64_t outputStart = output->SeekToBegin();
+  if (outputStart != 0 && !(outputStart < 0 && errno == ESPIPE)) {
+    failure_ = FileStatus::Failed(output->GetFilePath(), errno);
     CloseFiles();
     return -1;
   }

@@ -54,6 +54,10 @@ class CLzwFileCodec : public CLzwCodec {
 
   void SetDispatchHook(DispatchHook hook) { dispatchHook_ = std::move(hook); }
   const std::string& InputPath() const { return inputPath_; }
+  // Why the last operation that returned -1 failed: the input or output
+  // file's error, or the input marked damaged (a broken code stream). Ok
+  // after an abort.
+  const FileStatus& Failure() const { return failure_; }
 
  protected:
   // Takes ownership of an open input file and empties the input buffer.
@@ -62,6 +66,8 @@ class CLzwFileCodec : public CLzwCodec {
   void SetOutput(std::unique_ptr<CStdioFile> output);
   // Opens inputPath read-only as the input; false if it cannot be opened.
   bool OpenInput(const std::string& inputPath);
+  // Creates outputPath into `output`; false (the cause kept) if it cannot.
+  bool OpenOutput(CStdioFile& output, const std::string& outputPath);
   bool HasInput() const { return input_ != nullptr; }
   CStdioFile* Input() { return input_.get(); }
   // Delivers whatever output is still buffered; false if that failed.
@@ -82,6 +88,7 @@ class CLzwFileCodec : public CLzwCodec {
   std::unique_ptr<unsigned char[]> outputBuffer_;
   size_t outputLength_ = 0;
   bool outputFailed_ = false;
+  FileStatus failure_;
 };
 
 }  // namespace tevo

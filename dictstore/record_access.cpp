@@ -40,6 +40,7 @@ bool CDBF::GoTo(int32_t position) {
   if (indexActive_ && !ReadIndexEntry(position, record)) {
     // A damaged index: treat it as stale, as if it had never opened.
     CloseIndex();
+    indexDamaged_ = true;
     endOfTable_ = true;
     return false;
   }

@@ -111,6 +111,7 @@ bool CDBF::LogicalPositionsOf(const std::vector<uint8_t>& chosen, std::vector<in
     // the records are then visited in physical order.
     positions.clear();
     CloseIndex();
+    indexDamaged_ = true;
   }
   for (int32_t record = 0; record < count; ++record)
     if (chosen[static_cast<size_t>(record)]) positions.push_back(record);

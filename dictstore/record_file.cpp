@@ -2,6 +2,7 @@
 #include "dictstore/record_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -93,6 +94,12 @@ bool CDBF::FlushHeader() {
   return true;
 }
 
+void CDBF::CloseAsDamaged() {
+  const std::string path = DataFilePath(tableName_);
+  Close();
+  failure_ = FileStatus::Damaged(path);
+}
+
 void CDBF::Close() {
   FlushHeader();
   headerDirty_ = false;
@@ -104,9 +111,15 @@ void CDBF::Close() {
 bool CDBF::OpenTable(const char* name) {
   Close();
   tableName_ = name ? name : "";
+  failure_ = FileStatus::Ok();
+  indexDamaged_ = false;
   if (name == nullptr) return true;
-  if (!Open(DataFilePath(tableName_), OpenFlags())) return false;
+  if (!Open(DataFilePath(tableName_), OpenFlags())) {
+    failure_ = Status();
+    return false;
+  }
   if (!ReadHeader()) {
+    failure_ = FileStatus::Damaged(DataFilePath(tableName_));
     CEncrypticFile::Close();
     ClearFieldDefinitions();
     recordCount_ = 0;
@@ -146,8 +159,15 @@ bool CDBF::ReadHeader() {
   headerLength_ = header;
   recordLength_ = record;
   ComputeSlotOffsets();
-  int64_t present = (length - header) / record;
-  recordCount_ = count < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(count, present));
+  // Fewer records than the count says (a file cut short) is damage: the
+  // table would silently lose its tail. More (an append whose count was
+  // never written) is not: the count holds.
+  const int64_t present = (length - header) / record;
+  if (count < 0 || count > present) {
+    ClearFieldDefinitions();
+    return false;
+  }
+  recordCount_ = count;
   return true;
 }
 
@@ -179,13 +199,21 @@ bool CDBF::CreateTable(const std::string& name) {
   ClearFieldDefinitions();
   recordCount_ = 0;
   DefineFields();
-  if (!FieldDefinitionsUsable()) return false;
+  failure_ = FileStatus::Ok();
+  if (!FieldDefinitionsUsable()) {
+    failure_ = FileStatus::Failed(DataFilePath(name), EINVAL);
+    return false;
+  }
   headerLength_ = dbf::HeaderLengthFor(fieldCount_);
   recordLength_ = 1;
   for (int width : fieldWidths_) recordLength_ += width;
   ComputeSlotOffsets();
-  if (!Open(DataFilePath(name), OpenFlags() | modeCreate)) return false;
+  if (!Open(DataFilePath(name), OpenFlags() | modeCreate)) {
+    failure_ = Status();
+    return false;
+  }
   if (!WriteNewHeader()) {
+    failure_ = Status();
     CEncrypticFile::Close();
     return false;
   }

@@ -9,9 +9,9 @@
 // and false for failure, never throw. Derived tables (the dictionary
 // database) override DefineFields, NormalizeText and the file extensions.
 //
-// Outside bytes are treated as hostile: a damaged data file is refused on
-// open, a record count larger than the file holds is cut to the records
-// present, and an index entry that names a record outside the table makes
+// Outside bytes are treated as hostile: a damaged data file (a header that
+// does not describe a table, fewer records than its count) is refused on
+// open, and an index entry that names a record outside the table makes
 // the index stale (it is closed and that positioning fails). One object is
 // used by one thread at a time.
 #pragma once
@@ -57,6 +57,10 @@ class CDBF : public CEncrypticFile {
   // header or record too long) or the file cannot be created or written.
   bool CreateTable(const std::string& name);
   bool GetTableName(std::string& out) const;
+  // Why the last OpenTable, CreateTable or BuildIndex failed: the data or
+  // index file's error (EACCES, ENOSPC, EWOULDBLOCK...), or the data file
+  // marked damaged when its bytes are not a sound table.
+  const FileStatus& Failure() const { return failure_; }
   void AddField(const std::string& name, char type, int width, int decimals);
 
   // Writes a changed record count back, closes the index, then the data
@@ -99,6 +103,11 @@ class CDBF : public CEncrypticFile {
   bool OpenIndex(const char* name);
   bool OpenIndex(const std::string& name) { return OpenIndex(name.c_str()); }
   void CloseIndex();
+  // True once an open index was found naming a record outside the table
+  // (it was closed as stale): whatever was searched through it may be
+  // incomplete, and the indexes need rebuilding. Cleared when the table is
+  // opened and when an index is built.
+  bool IndexFoundDamaged() const { return indexDamaged_; }
 
   // Binary search in the active index for the first record whose
   // normalised field starts with the key. A null key searches for the
@@ -171,6 +180,9 @@ class CDBF : public CEncrypticFile {
   virtual void DefineFields();
   // Called with the record buffer after every positioning.
   virtual void OnRecordRead(const unsigned char* record);
+  // Closes the table and records it as damaged, for a derived table that
+  // finds the file is not one of its kind.
+  void CloseAsDamaged();
 
  private:
   std::string MakePath(const std::string& name, const std::string& extension) const;
@@ -195,6 +207,8 @@ class CDBF : public CEncrypticFile {
   int CompareProbe(int32_t position, int field);
   bool WriteIndexFile(int field, const std::function<int32_t(int32_t)>& recordAt);
 
+  FileStatus failure_;
+
   // Table layout.
   int32_t recordCount_ = 0;
   int headerLength_ = 0;
@@ -217,6 +231,7 @@ class CDBF : public CEncrypticFile {
   std::string indexExtension_ = "inx";
   CEncrypticFile indexFile_;
   int indexKeyField_ = -1;
+  bool indexDamaged_ = false;
 
   // Position.
   std::vector<unsigned char> recordBuffer_;

@@ -310,13 +310,15 @@ const Damage kDamages[] = {
     {"record length zero", [](std::string& b) { Put16(b, 10, 0); }, false, 0},
     {"field width zero", [](std::string& b) { b[64 + 16] = 0; }, false, 0},
     {"widths not summing", [](std::string& b) { b[64 + 16] = 19; }, false, 0},
-    {"count too large", [](std::string& b) { Put32(b, 4, 1000000); }, true, 3},
-    {"count negative", [](std::string& b) { Put32(b, 4, -5); }, true, 0},
+    {"count too large", [](std::string& b) { Put32(b, 4, 1000000); }, false, 0},
+    {"count negative", [](std::string& b) { Put32(b, 4, -5); }, false, 0},
+    // Records past the count: an append whose count was never written.
     {"count smaller", [](std::string& b) { Put32(b, 4, 2); }, true, 2},
-    {"last record cut short", [](std::string& b) { b.resize(b.size() - 1); }, true, 2},
+    {"last record cut short", [](std::string& b) { b.resize(b.size() - 1); }, false, 0},
+    {"records missing", [](std::string& b) { b.resize(97 + 31); }, false, 0},
 };
 
-TEST(RecordFile, DamagedFilesAreRefusedOrCutToWhatTheyHold) {
+TEST(RecordFile, DamagedFilesAreRefusedAsDamaged) {
   TestDir dir;
   {
     TextTable table({{"A", 10}, {"B", 20}});
@@ -335,6 +337,7 @@ TEST(RecordFile, DamagedFilesAreRefusedOrCutToWhatTheyHold) {
     table.SetDirectory(dir.path());
     ASSERT_EQ(table.OpenTable("bad"), damage.accepted);
     EXPECT_EQ(table.IsOpen(), damage.accepted);
+    EXPECT_EQ(table.Failure().damaged, !damage.accepted);
     if (!damage.accepted) continue;
     EXPECT_EQ(table.GetRecordCount(), damage.count);
     std::vector<std::string> expected = {"one", "two", "three"};

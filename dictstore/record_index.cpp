@@ -78,7 +78,12 @@ bool CDBF::WriteIndexFile(int field, const std::function<int32_t(int32_t)>& reco
 bool CDBF::BuildIndex(const std::string& name, int field) {
   if (!IsOpen() || !ValidField(field)) return false;
   CloseIndex();
-  if (!indexFile_.Open(IndexFilePath(name), modeCreate | modeWrite | typeBinary | shareDenyNone)) return false;
+  failure_ = FileStatus::Ok();
+  indexDamaged_ = false;
+  if (!indexFile_.Open(IndexFilePath(name), modeCreate | modeWrite | typeBinary | shareDenyNone)) {
+    failure_ = indexFile_.Status();
+    return false;
+  }
   bool filledHere = false;
   bool ok = true;
   if (!(cacheActive_ && cachedField_ == field && cachedCount_ == recordCount_)) {
@@ -87,6 +92,8 @@ bool CDBF::BuildIndex(const std::string& name, int field) {
   }
   ok = ok && SortAndWriteIndex(field);
   if (filledHere) FreeSortCache();
+  if (!ok) failure_ = indexFile_.Status().ok() ? Status() : indexFile_.Status();
+  if (failure_.ok() && !ok) failure_ = FileStatus::Failed(IndexFilePath(name), EIO);
   indexFile_.Close();
   return ok;
 }

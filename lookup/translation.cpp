@@ -19,6 +19,17 @@ std::vector<std::string> Translations(CDictDB& db, const std::string& headword, 
   return found;
 }
 
+bool IsHeadword(CDictDB& db, const std::string& headword, int language) {
+  const bool chinese = language == CDictDB::kChinese;
+  const int keySide = chinese ? 1 : 0;
+  std::string base, first;
+  db.reverseText = false;
+  db.listAll = false;
+  if (!db.GetTableName(base) || !db.OpenIndex(base + (chinese ? "co" : "eo"))) return false;
+  return db.SeekPrefix(headword, keySide) && db.GetCurrentField(keySide, first) &&
+         db.NormalizeKey(first) == db.GetSearchKey();
+}
+
 std::string TranslationText(const std::vector<std::string>& translations) {
   std::string text;
   for (const std::string& translation : translations) text += translation + ";\r\n";

@@ -15,6 +15,10 @@ namespace tevo {
 // an English one. Opens the matching index on db.
 std::vector<std::string> Translations(CDictDB& db, const std::string& headword, int language);
 
+// True when some entry's headword equals `headword` after normalisation
+// (not merely begins with it), so that Translations gives its own entries.
+bool IsHeadword(CDictDB& db, const std::string& headword, int language);
+
 // The result pane's text: each translation followed by ";\r\n".
 std::string TranslationText(const std::vector<std::string>& translations);
 

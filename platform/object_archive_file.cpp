@@ -1,31 +1,27 @@
 #include "platform/object_archive_file.h"
 
+#include <cerrno>
+
+#include "platform/output_target.h"
 #include "platform/std_file.h"
 
 namespace tevo {
 
-bool ReadArchiveFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+FileStatus ReadArchiveFile(const std::string& path, std::string& bytes, size_t maxBytes) {
   CStdioFile file;
   if (!file.Open(path, CStdioFile::modeRead | CStdioFile::shareDenyNone | CStdioFile::typeBinary)) {
-    return false;
+    return file.Status();
   }
   const int64_t length = file.GetLength();
-  if (length < 0 || static_cast<uint64_t>(length) > maxBytes) return false;
+  if (length < 0 || static_cast<uint64_t>(length) > maxBytes) return FileStatus::Failed(path, EFBIG);
   std::string read(static_cast<size_t>(length), '\0');
-  if (file.Read(&read[0], read.size()) != read.size()) return false;
+  if (file.Read(&read[0], read.size()) != read.size()) return FileStatus::Failed(path, EIO);
   bytes.swap(read);
-  return true;
+  return FileStatus::Ok();
 }
 
-bool WriteArchiveFile(const std::string& path, const std::string& bytes) {
-  CStdioFile file;
-  if (!file.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite |
-                           CStdioFile::shareExclusive | CStdioFile::typeBinary)) {
-    return false;
-  }
-  const bool written = file.Write(bytes.data(), bytes.size()) == bytes.size();
-  file.Close();
-  return written;
+FileStatus WriteArchiveFile(const std::string& path, const std::string& bytes) {
+  return WriteWholeFile(path, bytes);
 }
 
 }  // namespace tevo

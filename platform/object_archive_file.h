@@ -6,15 +6,19 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/file_status.h"
+
 namespace tevo {
 
 // The measures file and a function table take a few kilobytes.
 constexpr size_t kMaxArchiveFileBytes = 4u << 20;
 
-// False when the file cannot be opened or read, or is larger than maxBytes.
-bool ReadArchiveFile(const std::string& path, std::string& bytes,
+// The cause when the file cannot be opened or read, or is larger than
+// maxBytes (EFBIG).
+FileStatus ReadArchiveFile(const std::string& path, std::string& bytes,
                      size_t maxBytes = kMaxArchiveFileBytes);
-// Creates (or replaces) the file with exactly these bytes; false on failure.
-bool WriteArchiveFile(const std::string& path, const std::string& bytes);
+// Creates (or replaces, see output_target.h) the file with exactly these
+// bytes; the cause when it cannot.
+FileStatus WriteArchiveFile(const std::string& path, const std::string& bytes);
 
 }  // namespace tevo

@@ -35,14 +35,21 @@ CStdioFile::~CStdioFile() { CStdioFile::Close(); }
 
 bool CStdioFile::Open(const std::string& path, unsigned flags) {
   Close();
+  path_ = path;
+  lastError_ = 0;
   // Truncation must wait until the share lock is ours, or an exclusive
   // holder's file would be emptied by a refused opener.
   int mode = OpenModeFlags(flags);
   bool truncate = (mode & O_TRUNC) != 0;
   int fd = ::open(path.c_str(), mode & ~O_TRUNC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    lastError_ = errno;
+    return false;
+  }
   struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  const int statError = fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+  if (statError != 0) {
+    lastError_ = statError;
     ::close(fd);
     return false;
   }
@@ -50,11 +57,11 @@ bool CStdioFile::Open(const std::string& path, unsigned flags) {
   // Only a regular file has a length to cut: creating over a device such
   // as /dev/null, or a pipe, opens it as it is.
   if (flock(fd, lock | LOCK_NB) != 0 || (truncate && S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0)) {
+    lastError_ = errno;
     ::close(fd);
     return false;
   }
   fd_ = fd;
-  path_ = path;
   read_ahead_.clear();
   read_pos_ = 0;
   write_buffer_.clear();
@@ -127,9 +134,13 @@ size_t CStdioFile::RawWrite(const void* buffer, size_t count) {
   while (done < allowed) {
     ssize_t n = ::write(fd_, in + done, allowed - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      lastError_ = n < 0 ? errno : ENOSPC;
+      break;
+    }
     done += static_cast<size_t>(n);
   }
+  if (done < count && lastError_ == 0) lastError_ = ENOSPC;  // an injected failure acts as a full disk
   return done;
 }
 
@@ -200,7 +211,12 @@ bool CStdioFile::WriteString(const std::string& text) {
 bool CStdioFile::Flush() {
   if (fd_ < 0) return false;
   bool ok = FlushWriteBuffer();
-  return fsync(fd_) == 0 && ok;
+  // EINVAL: a device or pipe, whose bytes are already delivered.
+  if (fsync(fd_) != 0 && errno != EINVAL) {
+    lastError_ = errno;
+    return false;
+  }
+  return ok;
 }
 
 bool CStdioFile::Exists(const std::string& path) {

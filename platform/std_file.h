@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_status.h"
 #include "platform/file_view.h"
 
 namespace tevo {
@@ -63,8 +64,14 @@ class CStdioFile {
   // Writes text with every "\n" written as CR LF. False if a write failed.
   bool WriteString(const std::string& text);
 
-  // Flushes buffered text, then forces the file's bytes to the disk.
+  // Flushes buffered text, then forces the file's bytes to the disk (a
+  // device or pipe, which has nothing to force, only flushes).
   bool Flush();
+
+  // Why the last failed Open, Write or Flush failed (the errno it met, with
+  // the path): EWOULDBLOCK when the share lock is held elsewhere, ENOSPC
+  // for an injected write failure. Success until something failed.
+  FileStatus Status() const { return FileStatus{lastError_, false, path_}; }
 
   static bool Exists(const std::string& path);
 
@@ -94,6 +101,7 @@ class CStdioFile {
   // Text-mode write buffer, flushed before any other operation.
   std::string write_buffer_;
   bool write_failed_ = false;
+  int lastError_ = 0;
 
   static std::atomic<int64_t> write_budget_;
 };

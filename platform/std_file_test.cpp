@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -101,12 +102,34 @@ TEST(StdFile, InjectedWriteFailureShortensWrites) {
   EXPECT_FALSE(file.WriteString("more text\n") && file.Flush());
   CStdioFile::InjectWriteFailureAfter(-1);
   EXPECT_EQ(file.GetLength(), 6);
+  EXPECT_EQ(file.Status().error, ENOSPC);
+  EXPECT_EQ(file.Status().Cause(), "磁盘已满");
+}
+
+// Each failure keeps its cause, so the user reads why.
+TEST(StdFile, FailedOpensKeepTheirCause) {
+  TestDir dir;
+  CStdioFile file;
+  EXPECT_FALSE(file.Open(dir.Path("missing"), CStdioFile::modeRead));
+  EXPECT_EQ(file.Status().error, ENOENT);
+  EXPECT_EQ(file.Status().path, dir.Path("missing"));
+  EXPECT_FALSE(file.Open(dir.path(), CStdioFile::modeRead));
+  EXPECT_EQ(file.Status().error, EISDIR);
+  ASSERT_TRUE(WriteFileBytes(dir.Path("held"), "x"));
+  CStdioFile holder;
+  ASSERT_TRUE(holder.Open(dir.Path("held"), CStdioFile::modeRead | CStdioFile::shareExclusive));
+  EXPECT_FALSE(file.Open(dir.Path("held"), CStdioFile::modeRead));
+  EXPECT_EQ(file.Status().CauseInEnglish(), "locked by another running copy");
+  EXPECT_EQ(FileStatus::Damaged("f").Cause(), "文件已损坏");
 }
 
 TEST(StdFile, CreatingOverADeviceOpensItAsItIs) {
   CStdioFile sink;
   ASSERT_TRUE(sink.Open("/dev/null", CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeBinary));
   EXPECT_EQ(sink.Write("abc", 3), 3u);
+  // A device has nothing to force to a disk: flushing it succeeds.
+  EXPECT_TRUE(sink.WriteString("text\n"));
+  EXPECT_TRUE(sink.Flush());
 }
 
 TEST(LittleEndian, EncodesAndDecodesExactBytes) {

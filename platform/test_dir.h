@@ -1,11 +1,18 @@
 // A fresh temporary directory for one test, removed with everything in it
 // when the test ends, and whole-file reads and writes for checking bytes.
 // Header-only so that every folder's tests can use it.
+//
+// When no directory can be made the constructor throws: the test fails
+// there (GoogleTest reports the exception) instead of running, and later
+// emptying, some other directory such as the working one.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace tevo {
@@ -13,9 +20,13 @@ namespace tevo {
 class TestDir {
  public:
   TestDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tevo-test-XXXXXX").string();
-    char* made = mkdtemp(&pattern[0]);
-    path_ = made ? made : ".";
+    std::error_code noTemp;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(noTemp);
+    if (noTemp) throw std::runtime_error("TestDir: no temporary directory: " + noTemp.message());
+    std::string pattern = (temp / "tevo-test-XXXXXX").string();
+    if (!mkdtemp(&pattern[0]))
+      throw std::runtime_error("TestDir: cannot create " + pattern + ": " + std::strerror(errno));
+    path_ = pattern;
   }
   ~TestDir() {
     std::error_code ignored;

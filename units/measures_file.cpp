@@ -15,10 +15,30 @@ std::string MeasuresBytes(CMetroArrayEnhance& list) {
   return archive.bytes();
 }
 
-std::unique_ptr<CMetroArrayEnhance> ReadMeasures(const std::string& bytes) {
+namespace {
+
+// The list the bytes hold, or null when they do not hold a whole one.
+std::unique_ptr<CMetroArrayEnhance> ParseMeasures(const std::string& bytes) {
   CArchive archive(bytes);
   std::unique_ptr<CMetroArrayEnhance> list;
   if (archive.ReadObjectAs(list) && list) return list;
+  return nullptr;
+}
+
+}  // namespace
+
+FileStatus ReadMeasuresFile(const std::string& path, std::unique_ptr<CMetroArrayEnhance>& list) {
+  std::string bytes;
+  const FileStatus read = ReadArchiveFile(path, bytes);
+  if (!read.ok()) return read;
+  std::unique_ptr<CMetroArrayEnhance> parsed = ParseMeasures(bytes);
+  if (!parsed) return FileStatus::Damaged(path);
+  list = std::move(parsed);
+  return FileStatus::Ok();
+}
+
+std::unique_ptr<CMetroArrayEnhance> ReadMeasures(const std::string& bytes) {
+  if (std::unique_ptr<CMetroArrayEnhance> list = ParseMeasures(bytes)) return list;
   // Damaged before, in or after the signature: treated like a wrong
   // signature, with the same message and the built-in categories.
   ShowMessage(kMeasuresReadErrorMessage);
@@ -35,14 +55,9 @@ bool LoadMeasuresFile(const std::string& path, std::unique_ptr<CMetroArrayEnhanc
   return true;
 }
 
-bool SaveMeasuresFile(CMetroArrayEnhance& list, const std::string& path) {
-  const std::string freshPath = path + ".new";
-  bool saved = WriteArchiveFile(freshPath, MeasuresBytes(list)) &&
-               std::rename(freshPath.c_str(), path.c_str()) == 0;
-  if (!saved) {
-    std::remove(freshPath.c_str());
-    list.SetStructureModified();  // the changes are still unsaved
-  }
+FileStatus SaveMeasuresFile(CMetroArrayEnhance& list, const std::string& path) {
+  const FileStatus saved = WriteArchiveFile(path, MeasuresBytes(list));
+  if (!saved.ok()) list.SetStructureModified();  // the changes are still unsaved
   return saved;
 }
 

@@ -263,7 +263,7 @@ TEST_F(MeasuresTest, FailedSaveKeepsThePreviousFile) {
   changed->SetStructureModified();
   for (int64_t budget : {0, 1, 100, 500}) {
     CStdioFile::InjectWriteFailureAfter(budget);
-    const bool saved = SaveMeasuresFile(*changed, path);
+    const bool saved = SaveMeasuresFile(*changed, path).ok();
     CStdioFile::InjectWriteFailureAfter(-1);
     EXPECT_FALSE(saved) << budget;
     std::string after;

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "units/gbk_prefix.h"
+#include "platform/gbk_walk.h"
 
 namespace tevo {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/calculator.h"
-#include "units/gbk_prefix.h"
+#include "platform/gbk_walk.h"
 #include "units/metro_class_enhance.h"
 
 namespace tevo {

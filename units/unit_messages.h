@@ -10,6 +10,8 @@ extern const char kMeasuresReadErrorMessage[];
 extern const char kConverterInitErrorMessage[];
 // Asked at exit when the category list was changed.
 extern const char kSaveMeasuresQuestion[];
+// The changed list could not be saved at exit; the cause follows.
+extern const char kSaveMeasuresFailedMessage[];
 // Formula pair check: a formula that fails (followed by the calculator's
 // message), and a pair that is not inverse at x = 1.
 extern const char kFormulaErrorPrefix[];

@@ -1,0 +1,56 @@
+#include "dictstore/index_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace tevo {
+
+// A number item that counts the comparisons made on it: the measure of the
+// sort's work, with no clock involved.
+struct CountedItem {
+  float value;
+  int32_t record;
+};
+
+int64_t comparisons = 0;
+
+int CompareSortItems(const CountedItem& a, const CountedItem& b) {
+  ++comparisons;
+  return CompareSortItems(NumberSortItem{a.value, a.record}, NumberSortItem{b.value, b.record});
+}
+
+namespace {
+
+// Every key order, even keys that are not numbers at all, is sorted with
+// about n log n comparisons, never n squared.
+TEST(IndexSort, StaysNLogNOnAnyKeys) {
+  constexpr int32_t n = 20000;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    float (*key)(int32_t i, float nan);
+  } cases[] = {
+      {"all equal", [](int32_t, float) { return 1.0f; }},
+      {"all NaN", [](int32_t, float nan) { return nan; }},
+      {"NaN and numbers", [](int32_t i, float nan) { return i % 2 ? nan : static_cast<float>(i); }},
+      {"sorted", [](int32_t i, float) { return static_cast<float>(i); }},
+      {"reversed", [](int32_t i, float) { return static_cast<float>(n - i); }},
+  };
+  const double bound = 4.0 * n * std::log2(n);
+  for (const Case& c : cases) {
+    std::vector<CountedItem> items;
+    for (int32_t i = 0; i < n; ++i) items.push_back({c.key(i, nan), i});
+    comparisons = 0;
+    SortRange(items.data(), 0, n - 1);
+    EXPECT_LT(comparisons, bound) << c.what;
+    for (int32_t i = 1; i < n; ++i) {
+      ASSERT_LE(CompareSortItems(items[i - 1], items[i]), 0) << c.what << " at " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tevo
