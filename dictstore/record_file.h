@@ -99,6 +99,9 @@ class CDBF : public CEncrypticFile {
   bool OpenIndex(const char* name);
   bool OpenIndex(const std::string& name) { return OpenIndex(name.c_str()); }
   void CloseIndex();
+  // Views the active index file as it is now (see file_view.h); false when
+  // no index is active or it cannot be viewed.
+  bool MapIndexView(CFileView& view, CFileView::Access access = CFileView::kWholePass);
 
   // Binary search in the active index for the first record whose
   // normalised field starts with the key. A null key searches for the
