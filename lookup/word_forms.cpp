@@ -29,7 +29,7 @@ void AddStems(std::vector<std::string>& bases, const std::string& stem) {
   if (doubled || (last == 'l' && stem.size() >= 3 && stem[stem.size() - 2] == 'l'))
     AddOnce(bases, stem.substr(0, stem.size() - 1));
   if (last == 'i') AddOnce(bases, stem.substr(0, stem.size() - 1) + "y");
-  if (last == 'y' && stem.size() >= 3) AddOnce(bases, stem.substr(0, stem.size() - 1) + "ie");  // dying -> die
+  if (last == 'y') AddOnce(bases, stem.substr(0, stem.size() - 1) + "ie");  // dying -> die
 }
 
 std::string Without(const std::string& word, size_t count) { return word.substr(0, word.size() - count); }
@@ -90,9 +90,6 @@ std::vector<std::string> RegularBaseForms(const std::string& w) {
   if (EndsWith(w, "iest")) AddOnce(bases, Without(w, 4) + "y");
   if (EndsWith(w, "est")) AddStems(bases, Without(w, 3));
   if (EndsWith(w, "er")) AddStems(bases, Without(w, 2));
-  if (EndsWith(w, "ily")) AddOnce(bases, Without(w, 3) + "y");
-  if (EndsWith(w, "ly")) AddOnce(bases, Without(w, 2));
-  if (EndsWith(w, "ment") || EndsWith(w, "ness")) AddOnce(bases, Without(w, 4));
   bases.erase(std::remove(bases.begin(), bases.end(), w), bases.end());
   return bases;
 }
