@@ -88,11 +88,17 @@ std::vector<std::string> SuggestEnglish(CDictDB& db, const std::string& word, co
   return list.Take();
 }
 
-// The key without its last character, whole characters at a time.
+// The key without its last character, whole characters at a time; empty
+// when that would leave a single character, which begins too many
+// headwords to say anything about the key.
 std::string WithoutLastCharacter(const std::string& key) {
   size_t last = 0;
-  for (size_t at = 0; at < key.size(); at += IsLeadByte(static_cast<unsigned char>(key[at])) ? 2 : 1) last = at;
-  return key.substr(0, last);
+  size_t characters = 0;
+  for (size_t at = 0; at < key.size(); at += IsLeadByte(static_cast<unsigned char>(key[at])) ? 2 : 1) {
+    last = at;
+    ++characters;
+  }
+  return characters > 2 ? key.substr(0, last) : std::string();
 }
 
 std::vector<std::string> SuggestChinese(CDictDB& db, const std::string& query, const std::string& key) {

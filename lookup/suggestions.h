@@ -9,8 +9,8 @@
 // headword with the word's own first letter is near enough.
 //
 // Chinese: the headwords that begin with the longest part of the key, from
-// its start, that begins any headword (水稻田地 -> 水稻田...), then the
-// headwords that end with the key.
+// its start and of at least two characters, that begins any headword
+// (水稻田地 -> 水稻田...), then the headwords that end with the key.
 //
 // Every step searches the dictionary's sorted indexes, so a suggestion
 // costs a few hundred key reads whatever the dictionary's size; nothing is

@@ -140,6 +140,11 @@ TEST_F(SuggestionQualityTest, NearerComesFirstThenCommoner) {
   for (size_t i = 0; i < 2; ++i) EXPECT_TRUE(got[i] == "wheat" || got[i] == "wheel" || got[i] == "sheet") << got[i];
 }
 
+TEST_F(SuggestionQualityTest, AChineseKeyIsNotCutToOneCharacter) {
+  // 水 begins many headwords; none begins with 水草 or ends with 水草地.
+  EXPECT_TRUE(SuggestFor("水草地").empty()) << Listed(SuggestFor("水草地"));
+}
+
 TEST_F(SuggestionQualityTest, TheSameWithoutFileViews) {
   CFileView::DisableMappingForTests(true);
   const std::vector<std::string> iriigation = SuggestFor("iriigation");
