@@ -18,8 +18,7 @@ CIndexKeys::CIndexKeys(CDBF& table) : table_(table) {
                           static_cast<size_t>(count_) * static_cast<size_t>(table.GetRecordLength());
   const size_t indexEnd = inx::kHeaderSize + static_cast<size_t>(count_) * inx::kEntrySize;
   viewed_ = count_ > 0 && table.MapView(data_, CFileView::kProbes) && data_.size() >= tableEnd &&
-            table.MapIndexView(index_, CFileView::kProbes) &&
-            index_.size() >= indexEnd;
+            table.MapIndexView(index_, CFileView::kProbes) && index_.size() >= indexEnd;
 }
 
 std::string_view CIndexKeys::KeyAt(int32_t position) {
@@ -28,7 +27,8 @@ std::string_view CIndexKeys::KeyAt(int32_t position) {
 }
 
 std::string_view CIndexKeys::ViewedKeyAt(int32_t position) {
-  const uint32_t record = DecodeFixed32(index_.data() + inx::kHeaderSize + static_cast<size_t>(position) * inx::kEntrySize);
+  const uint32_t record =
+      DecodeFixed32(index_.data() + inx::kHeaderSize + static_cast<size_t>(position) * inx::kEntrySize);
   if (record >= static_cast<uint32_t>(count_)) {
     valid_ = false;
     return {};
