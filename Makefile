@@ -43,10 +43,12 @@ run: build
 bench:
 	@scripts/install-deps bench
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DTEVO_SANITIZE=$(SANITIZE) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tevo-cli bench_build_index bench_lookup bench_calc
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tevo-cli bench_build_index bench_lookup bench_calc bench_suggest
 	@$(BUILD_DIR)/bench/bench_build_index
 	@$(BUILD_DIR)/bench/bench_lookup
 	@$(BUILD_DIR)/bench/bench_calc
+	@d=$$(mktemp -d) && cp data/*.zpk $$d && $(BUILD_DIR)/cli/tevo-cli --dir $$d install >/dev/null && \
+		$(BUILD_DIR)/bench/bench_suggest $$d; status=$$?; rm -rf $$d; exit $$status
 	@bench/run-peers $(BUILD_DIR)/cli/tevo-cli
 
 fuzz:

@@ -15,6 +15,7 @@
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
 #include "platform/message_host.h"
+#include "platform/program_directory.h"
 #include "resources/dialog_templates.h"
 #include "resources/string_table.h"
 
@@ -30,6 +31,9 @@ CDCForm::CDCForm(wxWindow* parent, CTevoApp& app)
     db->SetDirectory(app_.programDirectory);
     db->foldCase = true;
   }
+  // The word lists of the suggestions lie beside the program; a program
+  // directory set elsewhere (a portable copy, a test) may lack them.
+  if (!wordLists_.Load(app_.programDirectory)) wordLists_.Load(ProgramDirectory());
   CreateControls();
   ApplyColours();
   BindEvents();

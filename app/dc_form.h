@@ -28,6 +28,7 @@
 #include "app/query_history.h"
 #include "dictstore/dict_db.h"
 #include "lookup/search_run.h"
+#include "lookup/word_lists.h"
 
 class wxButton;
 class wxCheckBox;
@@ -101,6 +102,9 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   void BindEvents();
   void FillSelector();
   void SetFindFace(bool show, bool enable);
+  void ShowSuggestionList();
+  // The item selected first when a batch ends: the first headword.
+  int FirstHeadwordIndex() const;
   void UpdateHistory();
   void StopWorker();
 
@@ -112,6 +116,7 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   CTevoApp& app_;
   CDictDB searchDb_;
   CDictDB displayDb_;
+  CWordLists wordLists_;
   SearchWorker worker_;
   FormSearchBridge bridge_;
   QueryHistory history_;
@@ -120,6 +125,8 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   bool initialised_ = false;
   bool showFace_ = false;
   bool exchanging_ = false;
+  // The list shows a note (item 0) and suggestions instead of results.
+  bool showsSuggestions_ = false;
 
   // Exchanged values.
   std::string resultText_;

@@ -45,12 +45,13 @@ void CDCForm::OnFind() {
   wxBusyCursor wait;
   StopWorker();
   headwordList_->Clear();
+  showsSuggestions_ = false;
   bridge_.Reset();
   searchDb_.suffixMode = suffixChecked_;
   if (suffixChecked_) searchDb_.fuzzyMode = false;
   searchDb_.fuzzyMode = fuzzyChecked_;
   if (fuzzyChecked_) searchDb_.suffixMode = false;
-  worker_.StartFirst(searchDb_, queryText_, bridge_, bridge_);
+  worker_.StartFirst(searchDb_, queryText_, bridge_, bridge_, &wordLists_);
   selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
   if (!queryText_.empty()) UpdateHistory();
   queryBox_->Dismiss();
@@ -107,7 +108,7 @@ void CDCForm::OnTimerTick() {
   if (!bridge_.TakeSearchDone()) return;
   SyncHeadwordList();
   ReadValues();
-  selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
+  selectedIndex_ = FirstHeadwordIndex();
   statusText_ = bridge_.StatusText();
   WriteValues();
   if (app_.autoShowResult) ShowTranslation();
@@ -117,13 +118,33 @@ void CDCForm::ShowTranslation() {
   wxBusyCursor wait;
   ReadValues();
   if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(headwordList_->GetCount())) return;
+  if (showsSuggestions_ && selectedIndex_ == 0) return;  // the note is no headword
   headwordText_ = FromWx(headwordList_->GetString(selectedIndex_));
   resultText_.clear();
   resultText_ = TranslationText(Translations(displayDb_, headwordText_, queryLanguage.load()));
   WriteValues();
 }
 
+int CDCForm::FirstHeadwordIndex() const {
+  if (headwordList_->IsEmpty()) return -1;
+  return showsSuggestions_ ? 1 : 0;
+}
+
+// A search that found nothing: the note, in the list's own colours, then
+// the headwords the user may have meant.
+void CDCForm::ShowSuggestionList() {
+  std::vector<std::string> suggestions;
+  if (showsSuggestions_ || !headwordList_->IsEmpty() || !bridge_.Suggestions(suggestions)) return;
+  wxArrayString items;
+  items.Add(ToWx(res::kSuggestionNote));
+  for (const std::string& suggestion : suggestions) items.Add(ToWx(suggestion));
+  headwordList_->Append(items);
+  showsSuggestions_ = true;
+}
+
 void CDCForm::SyncHeadwordList() {
+  ShowSuggestionList();
+  if (showsSuggestions_) return;
   std::vector<std::string> added = bridge_.ItemsFrom(headwordList_->GetCount());
   if (added.empty()) return;
   wxArrayString items;

@@ -20,7 +20,19 @@ void FormSearchBridge::Append(const std::string& headword) {
     std::lock_guard<std::mutex> lock(mutex_);
     items_.push_back(headword);
   }
-  // One queued copy request serves every append made before it runs.
+  RequestSync();
+}
+
+void FormSearchBridge::ShowSuggestions(const std::string& /*query*/, const std::vector<std::string>& headwords) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    suggestions_ = headwords;
+  }
+  RequestSync();
+}
+
+// One queued copy request serves every change made before it runs.
+void FormSearchBridge::RequestSync() {
   if (!syncPending_.exchange(true)) {
     poster_.CallAfter([this] {
       syncPending_.store(false);
@@ -51,6 +63,13 @@ void FormSearchBridge::SetSearchDone() { searchDone_.store(true); }
 void FormSearchBridge::Reset() {
   std::lock_guard<std::mutex> lock(mutex_);
   items_.clear();
+  suggestions_.clear();
+}
+
+bool FormSearchBridge::Suggestions(std::vector<std::string>& headwords) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  headwords = suggestions_;
+  return !suggestions_.empty();
 }
 
 std::vector<std::string> FormSearchBridge::ItemsFrom(size_t first) {

@@ -2,7 +2,8 @@
 // ISearchControls), built so that the worker never waits for the interface
 // thread and the interface thread can always join a worker:
 //
-// - The headword list is mirrored here. The worker reads and appends the
+// - The headword list is mirrored here, and so are the suggestions for a
+//   query that found nothing, which the list shows in its place. The worker reads and appends the
 //   mirror under a lock (the only hand-off of the two threads) and asks the
 //   interface thread, without waiting, to copy the new items into the
 //   visible list. The interface thread empties the mirror only while no
@@ -45,6 +46,7 @@ class FormSearchBridge : public IHeadwordList, public ISearchControls {
   int Count() override;
   bool HasItemBeginningWith(const std::string& text) override;
   void Append(const std::string& headword) override;
+  void ShowSuggestions(const std::string& query, const std::vector<std::string>& headwords) override;
   void EnableSearchControls(bool enable) override;
   void EnableMore(bool enable) override;
   void ShowButtonOnList() override;
@@ -55,15 +57,21 @@ class FormSearchBridge : public IHeadwordList, public ISearchControls {
   void Reset();
   // The mirrored items from `first` on (what the visible list still lacks).
   std::vector<std::string> ItemsFrom(size_t first);
+  // The suggestions offered for a query that found nothing; false while
+  // there are none.
+  bool Suggestions(std::vector<std::string>& headwords);
   // True once after a batch ended.
   bool TakeSearchDone() { return searchDone_.exchange(false); }
   std::string StatusText();
 
  private:
+  void RequestSync();
+
   wxEvtHandler& poster_;
   ISearchFormSide& form_;
   std::mutex mutex_;
   std::vector<std::string> items_;
+  std::vector<std::string> suggestions_;
   std::string statusText_;
   std::atomic<bool> syncPending_{false};
   std::atomic<bool> searchDone_{false};

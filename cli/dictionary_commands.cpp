@@ -15,8 +15,10 @@
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
 #include "lookup/search_run.h"
+#include "lookup/suggestions.h"
 #include "lookup/translation.h"
 #include "platform/gbk_text.h"
+#include "platform/program_directory.h"
 
 namespace tevo::cli {
 namespace {
@@ -102,19 +104,44 @@ bool OpenForLookup(CDictDB& db, int number, const Context& context) {
   return false;
 }
 
+// The suggestions for a query that found nothing, from the word lists
+// delivered beside the executable.
+std::vector<std::string> SuggestionsFor(CDictDB& db, const std::string& query) {
+  CWordLists lists;
+  lists.Load(ProgramDirectory());
+  return Suggest(db, query, lists);
+}
+
 int RunLookup(const Args& args, const Context& context);
+int RunSuggest(const Args& args, const Context& context);
 int RunTranslate(const Args& args, const Context& context);
 int RunIndex(const Args& args, const Context& context);
 
 const Command kLookup = {
     "lookup",
-    "lookup [--dict N] [--suffix | --fuzzy] [--all] QUERY",
+    "lookup [--dict N] [--suffix | --fuzzy] [--all] [--no-suggest] QUERY",
     "Lists the headwords that begin with QUERY (with --suffix: end with it; with\n"
     "--fuzzy: contain it), one per line, in list order: the first batch of at\n"
     "most 50, or with --all every batch. \"*\" lists the whole dictionary.\n"
-    "--dict N  0, 1, 2 or diagr, digen, diuse (default 0)",
-    {{"suffix", "fuzzy", "all"}, {"dict"}},
+    "When a search for the beginning finds nothing, standard output stays empty\n"
+    "and standard error says so and lists what QUERY may have meant (as\n"
+    "'suggest' does); the exit status is still 0.\n"
+    "--dict N       0, 1, 2 or diagr, digen, diuse (default 0)\n"
+    "--no-suggest   say nothing when nothing is found",
+    {{"suffix", "fuzzy", "all", "no-suggest"}, {"dict"}},
     RunLookup};
+
+const Command kSuggest = {
+    "suggest",
+    "suggest [--dict N] WORD",
+    "Prints the headwords that WORD may have meant, one per line, best first, at\n"
+    "most 10: for English its base forms and other spellings (fertilizers,\n"
+    "irrigated, fertiliser), else headwords spelt nearly alike; for Chinese the\n"
+    "headwords that begin with the longest part of WORD that begins any, then\n"
+    "those that end with WORD. Prints nothing when nothing is near enough.\n"
+    "--dict N  0, 1, 2 or diagr, digen, diuse (default 0)",
+    {{}, {"dict"}},
+    RunSuggest};
 
 const Command kTranslate = {
     "translate",
@@ -156,6 +183,25 @@ int RunLookup(const Args& args, const Context& context) {
     Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
   }
   for (const std::string& headword : list.items) PrintLine(headword);
+  const std::string query = Utf8ToGbk(args.Positional()[0]);
+  const bool prefixSearch = !db.suffixMode && !db.fuzzyMode && !db.listAll;
+  if (list.items.empty() && prefixSearch && !args.Has("no-suggest") && !db.NormalizeKey(query).empty()) {
+    std::vector<std::string> suggestions = SuggestionsFor(db, query);
+    std::fflush(stdout);
+    std::fprintf(stderr, "tevo-cli: \"%s\" was not found%s\n", GbkToUtf8(query).c_str(),
+                 suggestions.empty() ? "" : "; did you mean:");
+    for (const std::string& suggestion : suggestions) std::fprintf(stderr, "  %s\n", GbkToUtf8(suggestion).c_str());
+  }
+  return kExitOk;
+}
+
+int RunSuggest(const Args& args, const Context& context) {
+  int number = ParseDictionaryOption(args);
+  if (number < 0) return UsageError(kSuggest, "unknown dictionary " + args.Value("dict"));
+  if (args.Positional().size() != 1) return UsageError(kSuggest, "give one WORD");
+  CDictDB db;
+  if (!OpenForLookup(db, number, context)) return kExitFailed;
+  for (const std::string& suggestion : SuggestionsFor(db, Utf8ToGbk(args.Positional()[0]))) PrintLine(suggestion);
   return kExitOk;
 }
 
@@ -201,6 +247,6 @@ int RunIndex(const Args& args, const Context& context) {
 
 }  // namespace
 
-std::vector<Command> DictionaryCommands() { return {kLookup, kTranslate, kIndex}; }
+std::vector<Command> DictionaryCommands() { return {kLookup, kSuggest, kTranslate, kIndex}; }
 
 }  // namespace tevo::cli

@@ -40,6 +40,40 @@ TEST_F(CliDictionaryTest, LookupInEveryMode) {
   }
 }
 
+TEST_F(CliDictionaryTest, AMissSaysSoAndSuggestsOnStandardError) {
+  CliResult miss = RunCli(dir, "lookup --dict 2 siol");
+  EXPECT_EQ(miss.status, 0);  // nothing found is not a failure
+  EXPECT_EQ(miss.out, "");
+  EXPECT_EQ(miss.err, "tevo-cli: \"siol\" was not found; did you mean:\n  soil\n");
+
+  CliResult quiet = RunCli(dir, "lookup --dict 2 --no-suggest siol");
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.out + quiet.err, "");
+
+  CliResult far = RunCli(dir, "lookup --dict 2 qqqqqq");
+  EXPECT_EQ(far.err, "tevo-cli: \"qqqqqq\" was not found\n");
+  // Suffix and fuzzy searches say nothing about a miss.
+  EXPECT_EQ(RunCli(dir, "lookup --dict 2 --suffix siol").err, "");
+  EXPECT_EQ(RunCli(dir, "lookup --dict 2 --fuzzy siol").err, "");
+}
+
+TEST_F(CliDictionaryTest, SuggestPrintsOnStandardOutput) {
+  const struct {
+    std::string args, out;
+  } cases[] = {
+      {"suggest --dict 2 siol", "soil\n"},
+      {"suggest --dict 2 soils", "soil\n"},
+      {"suggest --dict 2 " + U("土壤学家"), U("土壤学\n")},
+      {"suggest --dict 2 qqqqqq", ""},
+  };
+  for (const auto& c : cases) {
+    CliResult r = RunCli(dir, c.args);
+    EXPECT_EQ(r.status, 0) << c.args << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args;
+  }
+  EXPECT_EQ(RunCli(dir, "suggest").status, 2);
+}
+
 TEST_F(CliDictionaryTest, TranslateFollowsTheHeadwordsLanguage) {
   CliResult english = RunCli(dir, "translate --dict 2 soil");
   EXPECT_EQ(english.status, 0);

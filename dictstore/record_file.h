@@ -108,6 +108,9 @@ class CDBF : public CEncrypticFile {
   // incomplete, and the indexes need rebuilding. Cleared when the table is
   // opened and when an index is built.
   bool IndexFoundDamaged() const { return indexDamaged_; }
+  // Views the active index file as it is now (see file_view.h); false when
+  // no index is active or it cannot be viewed.
+  bool MapIndexView(CFileView& view, CFileView::Access access = CFileView::kWholePass);
 
   // Binary search in the active index for the first record whose
   // normalised field starts with the key. A null key searches for the

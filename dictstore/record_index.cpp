@@ -145,6 +145,10 @@ bool CDBF::OpenIndex(const char* name) {
   return true;
 }
 
+bool CDBF::MapIndexView(CFileView& view, CFileView::Access access) {
+  return indexActive_ && indexFile_.MapView(view, access);
+}
+
 void CDBF::CloseIndex() {
   indexFile_.Close();
   indexActive_ = false;

@@ -1,13 +1,15 @@
 // Fuzz target for the record and index readers: the input is split into a
 // data file and an index file; the table is opened in every scrambling
 // mode, walked in physical and index order, searched by prefix and by
-// equality. Refusals are expected; a crash, an out-of-bounds access or a
+// equality, and asked for suggestions, which probe the index's keys by
+// binary search and walk them as a tree. Refusals are expected; a crash, an out-of-bounds access or a
 // hang is a finding.
 #include <cstdint>
 #include <string>
 
 #include "dictstore/dict_db.h"
 #include "fuzz/fuzz_file.h"
+#include "lookup/suggestions.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int found = 0;
     for (bool more = db.FindFirst("e", headword); more && found < 5000; ++found) more = db.FindNext(headword);
     db.FindEntry("a", "b");
+    const tevo::CWordLists noLists;
+    for (const char* word : {"aple", "so", "zzzzzz", "*"}) tevo::Suggest(db, word, noLists);
   }
   return 0;
 }

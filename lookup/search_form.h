@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tevo {
 
@@ -17,6 +18,10 @@ class IHeadwordList {
   // letters (the list's own prefix search from its first item).
   virtual bool HasItemBeginningWith(const std::string& text) = 0;
   virtual void Append(const std::string& headword) = 0;
+  // A prefix search for `query` found nothing: the list offers these
+  // headwords instead, under a note. They are not search results (Count()
+  // leaves them out). A list that offers nothing ignores them.
+  virtual void ShowSuggestions(const std::string& /*query*/, const std::vector<std::string>& /*headwords*/) {}
 };
 
 class ISearchControls {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "lookup/suggestions.h"
+
 namespace tevo {
 
 std::atomic<int> queryLanguage{CDictDB::kEnglish};
@@ -49,7 +51,8 @@ void EndBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
 
 }  // namespace
 
-void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls) {
+void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
+                   const CWordLists* suggestionLists) {
   if (db.fuzzyMode) controls.EnableSearchControls(false);
   std::string headword;
   bool found = db.FindFirst(query, headword);
@@ -57,6 +60,9 @@ void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, I
   if (found) {
     list.Append(headword);
     controls.EnableMore(AppendMatches(db, list, kBatchSize - 1));
+  } else if (suggestionLists && !db.suffixMode && !db.fuzzyMode && !db.listAll && !db.searchKey.empty()) {
+    std::vector<std::string> suggestions = Suggest(db, query, *suggestionLists);
+    if (!suggestions.empty()) list.ShowSuggestions(query, suggestions);
   }
   EndBatch(db, list, controls);
 }
@@ -73,9 +79,11 @@ void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
 }
 
 void SearchWorker::StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list,
-                              ISearchControls& controls) {
+                              ISearchControls& controls, const CWordLists* suggestionLists) {
   Join();
-  thread_ = std::thread([&db, query, &list, &controls] { RunFirstBatch(db, query, list, controls); });
+  thread_ = std::thread([&db, query, &list, &controls, suggestionLists] {
+    RunFirstBatch(db, query, list, controls, suggestionLists);
+  });
 }
 
 void SearchWorker::StartMore(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {

@@ -14,6 +14,7 @@
 
 #include "dictstore/dict_db.h"
 #include "lookup/search_form.h"
+#include "lookup/word_lists.h"
 
 namespace tevo {
 
@@ -23,7 +24,10 @@ constexpr int kBatchSize = 50;
 // batch and read by the translation lookup.
 extern std::atomic<int> queryLanguage;
 
-void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls);
+// With word lists, a prefix search that finds nothing hands the list its
+// suggestions (see suggestions.h) before the batch ends.
+void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
+                   const CWordLists* suggestionLists = nullptr);
 void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls);
 
 // The status text after a batch: "显示的词条数: %d".
@@ -37,7 +41,9 @@ class SearchWorker {
   SearchWorker& operator=(const SearchWorker&) = delete;
 
   // Waits for the batch in hand, then starts the next one.
-  void StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls);
+  // The word lists, when given, must outlive the batch.
+  void StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
+                  const CWordLists* suggestionLists = nullptr);
   void StartMore(CDictDB& db, IHeadwordList& list, ISearchControls& controls);
   // Cancels a running fuzzy scan on db and waits for the batch to end.
   void Stop(CDictDB& db);

@@ -17,6 +17,10 @@ struct FakeForm : IHeadwordList, ISearchControls {
     return false;
   }
   void Append(const std::string& headword) override { items.push_back(headword); }
+  void ShowSuggestions(const std::string& query, const std::vector<std::string>& headwords) override {
+    suggestedFor = query;
+    suggestions = headwords;
+  }
   void EnableSearchControls(bool enable) override { controlsEnabled.push_back(enable); }
   void EnableMore(bool enable) override { more = enable; }
   void ShowButtonOnList() override { showButton = true; }
@@ -24,6 +28,8 @@ struct FakeForm : IHeadwordList, ISearchControls {
   void SetSearchDone() override { done = true; }
 
   std::vector<std::string> items;
+  std::string suggestedFor;
+  std::vector<std::string> suggestions;
   std::vector<bool> controlsEnabled;
   bool more = false, showButton = false, done = false;
   std::string status;
@@ -93,6 +99,38 @@ TEST(SearchRun, NothingFoundLeavesTheListEmpty) {
   EXPECT_TRUE(form.items.empty());
   EXPECT_TRUE(form.more);  // keeps its state
   EXPECT_EQ(form.status, "显示的词条数: 0");
+}
+
+TEST(SearchRun, OnlyAMissedPrefixSearchOffersSuggestions) {
+  const CWordLists noLists;  // near spellings need no word list
+  const struct {
+    bool suffix, fuzzy;
+    const char* query;
+    bool offered;
+  } cases[] = {
+      {false, false, "iriigation", true},  {true, false, "iriigation", false}, {false, true, "iriigation", false},
+      {false, false, "irrigation", false}, {false, false, "  ", false},        {false, false, "qqqqqqqqq", false},
+  };
+  for (const auto& c : cases) {
+    DictFixture f(Entries{{"irrigation", "灌溉"}, {"soil", "土壤"}});
+    ASSERT_TRUE(f.opened);
+    f.db.suffixMode = c.suffix;
+    f.db.fuzzyMode = c.fuzzy;
+    FakeForm form;
+    RunFirstBatch(f.db, c.query, form, form, &noLists);
+    EXPECT_EQ(!form.suggestions.empty(), c.offered) << c.query << c.suffix << c.fuzzy;
+    if (c.offered) {
+      EXPECT_EQ(form.suggestions, std::vector<std::string>{"irrigation"});
+      EXPECT_EQ(form.suggestedFor, c.query);
+      EXPECT_TRUE(form.items.empty());
+      EXPECT_EQ(form.status, "显示的词条数: 0");  // suggestions are not results
+      EXPECT_TRUE(form.done);
+    }
+  }
+  DictFixture f(Entries{{"irrigation", "灌溉"}});
+  FakeForm form;
+  RunFirstBatch(f.db, "iriigation", form, form);  // without word lists: no suggestions
+  EXPECT_TRUE(form.suggestions.empty());
 }
 
 TEST(SearchRun, WorkerRunsBatchesOnAThreadAndStops) {

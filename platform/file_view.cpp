@@ -13,12 +13,14 @@ std::atomic<bool> mappingDisabled{false};
 
 void CFileView::DisableMappingForTests(bool disabled) { mappingDisabled.store(disabled); }
 
-// The pages are mapped in at once: one pass reads them all, and mapping
-// them one fault at a time costs more.
-bool CFileView::Map(int descriptor, size_t length) {
+// For a whole pass the pages are mapped in at once: the pass reads them
+// all, and mapping them one fault at a time costs more. Probes touch few
+// pages of a large file, and mapping in the rest would cost more.
+bool CFileView::Map(int descriptor, size_t length, Access access) {
   Unmap();
   if (descriptor < 0 || length == 0 || mappingDisabled.load()) return false;
-  void* mapped = mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, descriptor, 0);
+  const int populate = access == kWholePass ? MAP_POPULATE : 0;
+  void* mapped = mmap(nullptr, length, PROT_READ, MAP_SHARED | populate, descriptor, 0);
   if (mapped == MAP_FAILED) return false;
   data_ = static_cast<const unsigned char*>(mapped);
   size_ = length;

@@ -19,9 +19,14 @@ class CFileView {
   CFileView(const CFileView&) = delete;
   CFileView& operator=(const CFileView&) = delete;
 
+  // How the view will be read: every page in one pass (the pages are
+  // mapped in at once), or a few scattered probes (each page is mapped in
+  // when first read).
+  enum Access { kWholePass, kProbes };
+
   // Views the first `length` bytes of the open file `descriptor`. False
   // (and an empty view) when it cannot be mapped or length is 0.
-  bool Map(int descriptor, size_t length);
+  bool Map(int descriptor, size_t length, Access access = kWholePass);
   void Unmap();
 
   // Test hook: while set, Map fails, so that callers take their other way

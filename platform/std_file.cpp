@@ -102,9 +102,9 @@ int64_t CStdioFile::GetLength() {
   return fstat(fd_, &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
 }
 
-bool CStdioFile::MapView(CFileView& view) {
+bool CStdioFile::MapView(CFileView& view, CFileView::Access access) {
   const int64_t length = GetLength();
-  return length > 0 && view.Map(fd_, static_cast<size_t>(length));
+  return length > 0 && view.Map(fd_, static_cast<size_t>(length), access);
 }
 
 size_t CStdioFile::Read(void* buffer, size_t count) {

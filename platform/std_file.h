@@ -77,7 +77,7 @@ class CStdioFile {
 
   // Views the whole file as it is now (see file_view.h); false when it
   // cannot be viewed.
-  bool MapView(CFileView& view);
+  bool MapView(CFileView& view, CFileView::Access access = CFileView::kWholePass);
 
   // Test hook: after this many more bytes every write fails (as on a full
   // disk); a negative value switches the injection off. Process-wide.

@@ -13,6 +13,9 @@ inline constexpr char kDocumentStrings[] = "Tevo\nTevo\nTevo Document\n\n\nTevo.
 inline constexpr char kFindFace[] = "查 找";
 inline constexpr char kShowFace[] = "显 示";
 inline constexpr char kScanProgress[] = "已搜索%d%%...";
+// The note above the suggestions for a query that found nothing (short
+// enough for one line of the headword list; the query box shows the query).
+inline constexpr char kSuggestionNote[] = "没有找到，您要找的是不是：";
 inline constexpr char kAllFilesFilter[] = "All Files (*.*)|*";
 
 inline constexpr char kAboutBoxText[] =
