@@ -30,22 +30,29 @@ def sample(entries):
 
 
 def read_verdicts(path):
-    """The judged sample: english TAB chinese TAB verdict (y or n)."""
+    """The judged sample: english TAB chinese TAB of the field TAB
+    translation right. "y" or "n" in each; the translation of an entry
+    that is not of the field is "-"."""
     verdicts = {}
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
             for line in f:
                 fields = line.rstrip("\n").split("\t")
-                if len(fields) == 3 and not line.startswith("#"):
-                    verdicts[(fields[0], fields[1])] = fields[2]
+                if len(fields) == 4 and not line.startswith("#"):
+                    verdicts[(fields[0], fields[1])] = (fields[2], fields[3])
     return verdicts
+
+
+def is_judged(verdict):
+    return verdict is not None and verdict[0] in ("y", "n") and verdict[1] in ("y", "n", "-")
 
 
 def write_unjudged(path, entries, verdicts):
     with open(path, "w", encoding="utf-8") as f:
-        f.write("# english\tchinese\tverdict (y: of the field, n: not)\n")
+        f.write("# english\tchinese\tof the field (y/n)\ttranslation right (y/n)\n")
         for english, chinese in entries:
-            f.write("%s\t%s\t%s\n" % (english, chinese, verdicts.get((english, chinese), "?")))
+            field, right = verdicts.get((english, chinese), ("?", "?"))
+            f.write("%s\t%s\t%s\t%s\n" % (english, chinese, field, right))
 
 
 class Report:
@@ -87,15 +94,18 @@ class Report:
         drawn = sample(self.diagr)
         verdicts = read_verdicts(verdicts_path)
         judged = [verdicts.get(pair) for pair in drawn]
-        if all(v in ("y", "n") for v in judged):
-            yes = judged.count("y")
-            self.lines.append("random sample of %d diagr entries judged of the field: %d (%.1f%%)"
-                              % (len(drawn), yes, 100.0 * yes / len(drawn)))
+        if all(is_judged(v) for v in judged):
+            of_field = sum(1 for v in judged if v[0] == "y")
+            right = sum(1 for v in judged if v == ("y", "y"))
+            self.lines.append("random sample of %d diagr entries judged of the field: %d (%.1f%%); "
+                              "of the field with a right translation: %d (%.1f%%)"
+                              % (len(drawn), of_field, 100.0 * of_field / len(drawn),
+                                 right, 100.0 * right / len(drawn)))
         else:
             write_unjudged(verdicts_path, drawn, verdicts)
             self.lines.append("random sample: %d of %d entries are not judged yet; "
                               "judge them in %s and run again"
-                              % (judged.count(None) + judged.count("?"), len(drawn), verdicts_path))
+                              % (sum(1 for v in judged if not is_judged(v)), len(drawn), verdicts_path))
 
     def text(self):
         return "\n".join(self.lines)
