@@ -1,4 +1,5 @@
-// add, import and export: the user dictionary editor's three actions.
+// add, import and export: the user dictionary editor's three actions; and
+// repair, which salvages a user dictionary that cannot be read.
 #include <cstdio>
 
 #include "cli/command.h"
@@ -6,6 +7,7 @@
 #include "dictstore/dict_db.h"
 #include "platform/gbk_text.h"
 #include "userdict/user_dictionary.h"
+#include "userdict/user_dictionary_repair.h"
 
 namespace tevo::cli {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 int RunAdd(const Args& args, const Context& context);
 int RunImport(const Args& args, const Context& context);
 int RunExport(const Args& args, const Context& context);
+int RunRepair(const Args& args, const Context& context);
 
 const Command kAdd = {
     "add",
@@ -37,6 +40,16 @@ const Command kExport = {
     "Writes every entry of the user dictionary to FILE as \"english;chinese\" lines.",
     {{}, {}},
     RunExport};
+
+const Command kRepair = {
+    "repair",
+    "repair",
+    "Salvages a user dictionary that cannot be read: copies every entry that\n"
+    "can still be read into a fresh dictionary, keeps the damaged file beside\n"
+    "it as diuse.dct.damaged-DATE-TIME, and rebuilds the indexes. A sound or\n"
+    "missing user dictionary is left as it is.",
+    {{}, {}},
+    RunRepair};
 
 // Opens the user dictionary for editing in the context's directory.
 bool OpenForEditing(CDictDB& db, const Context& context) {
@@ -83,8 +96,19 @@ int RunExport(const Args& args, const Context& context) {
   return exported ? kExitOk : kExitFailed;
 }
 
+int RunRepair(const Args& args, const Context& context) {
+  if (!args.Positional().empty()) return UsageError(kRepair, "repair takes no ARGUMENTS");
+  RepairReport report;
+  switch (RepairUserDictionary(context.directory, report)) {
+    case RepairResult::kRepaired: PrintLine(OneLine(RepairSummary(report))); return kExitOk;
+    case RepairResult::kNothingToRepair: return kExitOk;
+    case RepairResult::kFailed: break;
+  }
+  return kExitFailed;
+}
+
 }  // namespace
 
-std::vector<Command> UserDictionaryCommands() { return {kAdd, kImport, kExport}; }
+std::vector<Command> UserDictionaryCommands() { return {kAdd, kImport, kExport, kRepair}; }
 
 }  // namespace tevo::cli

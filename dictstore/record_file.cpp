@@ -22,7 +22,7 @@ void CDBF::SetExtensions(const std::string& dataExtension, const std::string& in
 
 std::string CDBF::MakePath(const std::string& name, const std::string& extension) const {
   std::string path = directory_;
-  if (!path.empty()) path += "/";
+  if (!path.empty() && path.back() != '/') path += "/";
   path += name;
   if (name.find('.') == std::string::npos) {
     if (extension.empty() || extension[0] != '.') path += ".";
@@ -104,9 +104,11 @@ void CDBF::Close() {
 bool CDBF::OpenTable(const char* name) {
   Close();
   tableName_ = name ? name : "";
+  damaged_ = false;
   if (name == nullptr) return true;
   if (!Open(DataFilePath(tableName_), OpenFlags())) return false;
   if (!ReadHeader()) {
+    damaged_ = true;
     CEncrypticFile::Close();
     ClearFieldDefinitions();
     recordCount_ = 0;
@@ -130,6 +132,9 @@ bool CDBF::ReadHeader() {
   int header = static_cast<int16_t>(DecodeFixed16(prefix + dbf::kHeaderLengthOffset));
   int record = static_cast<int16_t>(DecodeFixed16(prefix + dbf::kRecordLengthOffset));
   int fields = (header - dbf::kHeaderOverhead) / dbf::kDescriptorSize;
+  // A negative count is never written: taking it as an empty table would
+  // let the next append overwrite the first record.
+  if (count < 0) return false;
   if (fields < 1 || header != dbf::HeaderLengthFor(fields) || record < 2 || length < header) return false;
 
   std::vector<unsigned char> descriptors(static_cast<size_t>(fields) * dbf::kDescriptorSize);
@@ -147,7 +152,7 @@ bool CDBF::ReadHeader() {
   recordLength_ = record;
   ComputeSlotOffsets();
   int64_t present = (length - header) / record;
-  recordCount_ = count < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(count, present));
+  recordCount_ = static_cast<int32_t>(std::min<int64_t>(count, present));
   return true;
 }
 

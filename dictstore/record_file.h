@@ -10,7 +10,8 @@
 // database) override DefineFields, NormalizeText and the file extensions.
 //
 // Outside bytes are treated as hostile: a damaged data file is refused on
-// open, a record count larger than the file holds is cut to the records
+// open (IsDamaged tells it from a file that could not be opened), a
+// negative record count is damage as well, a record count larger than the file holds is cut to the records
 // present, and an index entry that names a record outside the table makes
 // the index stale (it is closed and that positioning fails). One object is
 // used by one thread at a time.
@@ -42,7 +43,7 @@ class CDBF : public CEncrypticFile {
   bool IsShareExclusive() const { return shareExclusive_; }
   void SetSkipDeleted(bool skip) { skipDeleted_ = skip; }
 
-  // directory + "/" (when non-empty) + name, then "." + extension when the
+  // directory + "/" (when non-empty and not ending with one) + name, then "." + extension when the
   // name holds no '.'.
   std::string DataFilePath(const std::string& name) const;
   std::string IndexFilePath(const std::string& name) const;
@@ -51,6 +52,10 @@ class CDBF : public CEncrypticFile {
   // name only closes (true). False when the file cannot be opened or is not
   // a sound table; the file is then closed.
   bool OpenTable(const char* name);
+  // True when the last OpenTable opened the data file but found no sound
+  // table in it (a damaged header); false when it could not open the file
+  // at all (missing, locked, not permitted) or succeeded.
+  bool IsDamaged() const { return damaged_; }
   bool OpenTable(const std::string& name) { return OpenTable(name.c_str()); }
   // Closes what is open, calls DefineFields and creates an empty table.
   // False when the fields are unusable (no field, a width outside 1..255,
@@ -213,6 +218,7 @@ class CDBF : public CEncrypticFile {
   std::string directory_;
   std::string tableName_;
   bool shareExclusive_ = false;
+  bool damaged_ = false;
   std::string dataExtension_ = "dbf";
   std::string indexExtension_ = "inx";
   CEncrypticFile indexFile_;

@@ -311,7 +311,7 @@ const Damage kDamages[] = {
     {"field width zero", [](std::string& b) { b[64 + 16] = 0; }, false, 0},
     {"widths not summing", [](std::string& b) { b[64 + 16] = 19; }, false, 0},
     {"count too large", [](std::string& b) { Put32(b, 4, 1000000); }, true, 3},
-    {"count negative", [](std::string& b) { Put32(b, 4, -5); }, true, 0},
+    {"count negative", [](std::string& b) { Put32(b, 4, -5); }, false, 0},
     {"count smaller", [](std::string& b) { Put32(b, 4, 2); }, true, 2},
     {"last record cut short", [](std::string& b) { b.resize(b.size() - 1); }, true, 2},
 };
@@ -326,6 +326,10 @@ TEST(RecordFile, DamagedFilesAreRefusedOrCutToWhatTheyHold) {
   }
   const std::string good = ReadFileBytes(dir.Path("good.dbf"));
   ASSERT_EQ(good.size(), 97u + 3 * 31);
+  CDBF missing;
+  missing.SetDirectory(dir.path());
+  EXPECT_FALSE(missing.OpenTable("absent"));
+  EXPECT_FALSE(missing.IsDamaged());
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.what);
     std::string bytes = good;
@@ -335,6 +339,7 @@ TEST(RecordFile, DamagedFilesAreRefusedOrCutToWhatTheyHold) {
     table.SetDirectory(dir.path());
     ASSERT_EQ(table.OpenTable("bad"), damage.accepted);
     EXPECT_EQ(table.IsOpen(), damage.accepted);
+    EXPECT_EQ(table.IsDamaged(), !damage.accepted);
     if (!damage.accepted) continue;
     EXPECT_EQ(table.GetRecordCount(), damage.count);
     std::vector<std::string> expected = {"one", "two", "three"};

@@ -1,15 +1,24 @@
 #include "userdict/user_dictionary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dictstore/dictionary_table.h"
 #include "platform/message_host.h"
+#include "userdict/user_dictionary_repair.h"
 
 namespace tevo {
 namespace {
 
 const char kCannotCreate[] = "不能打开要创建的数据文件!";
 const char kBadUserData[] = "自定义词典数据错误，不能操作！";
+// The user dictionary exists but its header describes no table: writing
+// it (or creating it anew) would lose the entries that a repair can save.
+const char kDamaged[] = "自定义词典文件 %s 已损坏，不能读取；为保护其中的词条，没有写入任何内容。";
+const char kRepairHint[] =
+    "\r\n请运行“tevo-cli repair”修复：能读出的词条将复制到新的词典中，损坏的文件改名保留。";
+const char kRepairQuestion[] =
+    "\r\n现在修复吗？能读出的词条将复制到新的词典中，损坏的文件改名保留。";
 const char kEmptySide[] = "中文或英文词条不能为空！";
 const char kDuplicate[] = "要添加的词条已经存在!";
 const char kCannotOpenFile[] = "指定的文件不能打开";
@@ -28,6 +37,13 @@ std::string Format(const char* pattern, long first, long second) {
 }
 
 const char* UserBaseName() { return Dictionary(kUserDictionary).baseName; }
+
+std::string FormatPath(const char* pattern, const std::string& path) {
+  std::string text(path.size() + 512, '\0');
+  int length = std::snprintf(text.data(), text.size(), pattern, path.c_str());
+  text.resize(length > 0 ? std::min(static_cast<size_t>(length), text.size() - 1) : 0);
+  return text;
+}
 
 // Replacing imports into a new table beside the dictionary and puts it in
 // the dictionary's place only when every entry was written, so that a full
@@ -55,25 +71,67 @@ bool ReplaceEntries(CDictDB& db, CStdioFile& file) {
 
 }  // namespace
 
-bool OpenUserDictionaryForEditing(CDictDB& db) {
-  db.Close();
-  db.SetScrambleMode(Dictionary(kUserDictionary).scrambleMode);
-  db.SetShareExclusive(true);
-  if (!db.OpenTable(UserBaseName())) {
-    db.SetFieldWidths(kUserFieldWidth, kUserFieldWidth);
-    if (!db.CreateTable(UserBaseName())) {
-      ShowMessage(kCannotCreate);
-      db.SetShareExclusive(false);
-      return false;
-    }
+bool UserDictionaryLayoutUsable(const CDictDB& db) {
+  return db.GetFieldCount() == 2 && db.GetFieldWidth(0) == kUserFieldWidth &&
+         db.GetFieldWidth(1) == kUserFieldWidth;
+}
+
+namespace {
+
+// Opens the dictionary, or creates it when there is no file of its name.
+// `unreadable` tells a file that is there but holds no usable table.
+bool OpenOrCreate(CDictDB& db, bool& unreadable) {
+  unreadable = false;
+  if (db.OpenTable(UserBaseName())) {
+    unreadable = !UserDictionaryLayoutUsable(db);
+    if (unreadable) db.Close();
+    return !unreadable;
   }
-  if (db.GetFieldCount() != 2 || db.GetFieldWidth(0) != kUserFieldWidth || db.GetFieldWidth(1) != kUserFieldWidth) {
-    ShowMessage(kBadUserData);
-    db.Close();
-    db.SetShareExclusive(false);
+  if (db.IsDamaged()) {
+    unreadable = true;
+    return false;
+  }
+  db.SetFieldWidths(kUserFieldWidth, kUserFieldWidth);
+  if (CStdioFile::Exists(db.DataFilePath(UserBaseName())) || !db.CreateTable(UserBaseName())) {
+    ShowMessage(kCannotCreate);
     return false;
   }
   return true;
+}
+
+// Refuses an unreadable dictionary or, when offered and accepted, repairs
+// it; true when it has been repaired.
+bool HandleUnreadable(const CDictDB& db, bool damaged, OnDamage onDamage) {
+  std::string text = damaged ? FormatPath(kDamaged, db.DataFilePath(UserBaseName())) : std::string(kBadUserData);
+  if (onDamage == OnDamage::kRefuse) {
+    ShowMessage(text + kRepairHint);
+    return false;
+  }
+  if (!AskYesNo(text + kRepairQuestion)) return false;
+  RepairReport report;
+  if (RepairUserDictionary(db.GetDirectory(), report) != RepairResult::kRepaired) return false;
+  ShowMessage(RepairSummary(report));
+  return true;
+}
+
+}  // namespace
+
+bool OpenUserDictionaryForEditing(CDictDB& db, OnDamage onDamage) {
+  db.Close();
+  db.SetScrambleMode(Dictionary(kUserDictionary).scrambleMode);
+  db.SetShareExclusive(true);
+  bool unreadable = false;
+  bool opened = OpenOrCreate(db, unreadable);
+  if (!opened && unreadable) {
+    bool damaged = db.IsDamaged();
+    db.Close();
+    db.SetShareExclusive(false);
+    if (!HandleUnreadable(db, damaged, onDamage)) return false;
+    db.SetShareExclusive(true);
+    opened = OpenOrCreate(db, unreadable);
+  }
+  if (!opened) db.SetShareExclusive(false);
+  return opened;
 }
 
 bool FinishEditing(CDictDB& db, bool changed) {

@@ -17,10 +17,18 @@ namespace tevo {
 // Both sides of a user dictionary entry are at most this many bytes.
 constexpr int kUserFieldWidth = 100;
 
-// Opens (or creates) "diuse" in db's directory exclusively for editing.
-// False, after showing why, when it cannot be created or its fields are
-// not two of 100 bytes.
-bool OpenUserDictionaryForEditing(CDictDB& db);
+// What opening does with a user dictionary that exists but cannot be read
+// (a damaged header, or fields other than two of 100 bytes): refuse, naming
+// the file and the repair command, or ask whether to repair it first.
+enum class OnDamage { kRefuse, kOfferRepair };
+
+// Opens "diuse" in db's directory exclusively for editing, creating it
+// empty only when no such file exists. False, after showing why, when it
+// cannot be created or opened, or cannot be read and is not repaired: such
+// a file is never written, replaced or created anew.
+bool OpenUserDictionaryForEditing(CDictDB& db, OnDamage onDamage = OnDamage::kRefuse);
+// True when an open table has the two 100-byte fields the editor needs.
+bool UserDictionaryLayoutUsable(const CDictDB& db);
 // Shares the dictionary again and, when `changed`, rebuilds its indexes.
 bool FinishEditing(CDictDB& db, bool changed);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "dictstore/dict_test_support.h"
@@ -69,7 +70,8 @@ TEST_F(UserDictionaryTest, RefusesADictionaryWithOtherWidths) {
   CDictDB editor;
   editor.SetDirectory(other.path());
   EXPECT_FALSE(OpenUserDictionaryForEditing(editor));
-  EXPECT_EQ(host.Messages().back(), "自定义词典数据错误，不能操作！");
+  EXPECT_EQ(host.Messages().back().rfind("自定义词典数据错误，不能操作！", 0), 0u);
+  EXPECT_TRUE(std::filesystem::exists(other.Path("diuse.dct")));
 }
 
 TEST_F(UserDictionaryTest, AddChecksEmptySidesAndDuplicates) {
