@@ -22,6 +22,7 @@ const char kRepairQuestion[] =
 const char kEmptySide[] = "中文或英文词条不能为空！";
 const char kDuplicate[] = "要添加的词条已经存在!";
 const char kCannotOpenFile[] = "指定的文件不能打开";
+const char kCannotReadFile[] = "指定的文件不能读取，或超过256MB。";
 const char kTooLong[] =
     "词条长超过了100个字母（50个汉字），\r最长英文词在%ld行，最长中文词在%ld行，\r请修改使之短于100个字母!";
 const char kAppended[] = "追加了%ld个词条，现有词条%ld";
@@ -49,14 +50,14 @@ std::string FormatPath(const char* pattern, const std::string& path) {
 // the dictionary's place only when every entry was written, so that a full
 // disk never costs the entries stored before. db stays open (exclusively)
 // on whichever table is in place afterwards.
-bool ReplaceEntries(CDictDB& db, CStdioFile& file) {
+bool ReplaceEntries(CDictDB& db, const CImportText& text) {
   const std::string name = std::string(UserBaseName()) + "-new";
   CDictDB fresh;
   fresh.SetDirectory(db.GetDirectory());
   fresh.SetScrambleMode(db.GetScrambleMode());
   fresh.SetShareExclusive(true);
   fresh.SetFieldWidths(kUserFieldWidth, kUserFieldWidth);
-  bool ok = fresh.CreateTable(name) && fresh.ImportFromFile(file) && fresh.FlushHeader() && fresh.Flush();
+  bool ok = fresh.CreateTable(name) && fresh.ImportFromText(text) && fresh.FlushHeader() && fresh.Flush();
   fresh.Close();
   const std::string freshPath = fresh.DataFilePath(name);
   const std::string path = db.DataFilePath(UserBaseName());
@@ -161,12 +162,18 @@ AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::strin
 bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed,
                        std::string& summary) {
   CStdioFile file;
-  if (!file.Open(path, CStdioFile::modeRead | CStdioFile::typeText)) {
+  if (!file.Open(path, CStdioFile::modeRead | CStdioFile::typeBinary)) {
     ShowMessage(kCannotOpenFile);
     return false;
   }
+  // Read once for both passes, so that a pipe is imported as a file is.
+  CImportText text;
+  if (!text.Load(file)) {
+    ShowMessage(kCannotReadFile);
+    return false;
+  }
   long longestEnglishLine = 0, longestChineseLine = 0;
-  if (!db.ValidateImport(file, longestEnglishLine, longestChineseLine)) {
+  if (!db.ValidateImport(text, longestEnglishLine, longestChineseLine)) {
     ShowMessage(db.ValidationMessage());
     return false;
   }
@@ -175,7 +182,7 @@ bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bo
     return false;
   }
   int32_t countBefore = db.GetRecordCount();
-  bool written = mode == ImportMode::kReplace ? ReplaceEntries(db, file) : db.ImportFromFile(file);
+  bool written = mode == ImportMode::kReplace ? ReplaceEntries(db, text) : db.ImportFromText(text);
   changed = true;
   if (!written) {
     // Records appended past the old count are dropped again.

@@ -105,13 +105,26 @@ TEST_F(UserDictionaryTest, ImportRefusalsLeaveTheDictionaryAlone) {
   EXPECT_EQ(host.Messages().back(), "指定的文件不能打开");
 
   EXPECT_FALSE(Import("ok;好\nbad line\n", ImportMode::kReplace));
-  EXPECT_EQ(host.Messages().back(), "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n2, ");
+  EXPECT_EQ(host.Messages().back(), "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n2（没有分号）, ");
 
   std::string longEnglish(101, 'e');
   EXPECT_FALSE(Import("ok;好\n" + longEnglish + ";长\n", ImportMode::kReplace));
   EXPECT_EQ(host.Messages().back(),
             "词条长超过了100个字母（50个汉字），\r最长英文词在2行，最长中文词在1行，\r请修改使之短于100个字母!");
   EXPECT_EQ(Englishes(), std::vector<std::string>{"rice"});
+}
+
+TEST_F(UserDictionaryTest, Utf8FilesAreStoredAsGbkAndMangledLinesImportNothing) {
+  // 苹果 and 梨 in UTF-8, with and without a byte-order mark.
+  ASSERT_TRUE(Import("\xEF\xBB\xBF" "apple;\xE8\x8B\xB9\xE6\x9E\x9C\r\n", ImportMode::kAppend));
+  ASSERT_TRUE(Import("pear;\xE6\xA2\xA8\n\n", ImportMode::kAppend));
+  EXPECT_TRUE(db.FindEntry("apple", "苹果"));
+  EXPECT_TRUE(db.FindEntry("pear", "梨"));
+  const std::string nul("apple;苹\0果\n", 11);
+  for (const std::string& text : {nul, std::string("apple;苹果\rpear;梨\r")}) {
+    EXPECT_FALSE(Import(text, ImportMode::kReplace));
+    EXPECT_EQ(db.GetRecordCount(), 2);
+  }
 }
 
 TEST_F(UserDictionaryTest, FailedWritesKeepWhatWasStored) {
