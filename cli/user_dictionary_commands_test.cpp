@@ -11,6 +11,22 @@ namespace {
 
 std::string U(const std::string& gbk) { return GbkToUtf8(gbk); }
 
+// Runs `PRODUCER | tevo-cli --dir DIR ARGS` and gives its exit status and
+// standard output.
+CliResult RunCliAfterPipe(const TestDir& dir, const std::string& producer, const std::string& args) {
+  std::string command =
+      "cd '" + dir.path() + "' && " + producer + " | '" TEVO_CLI_PATH "' --dir . " + args + " 2>/dev/null";
+  CliResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+  int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
 class CliUserDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,6 +62,15 @@ TEST_F(CliUserDictionaryTest, ADamagedDictionaryIsNeverWrittenAndRepairSavesIt) 
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.out, "");
   EXPECT_EQ(RunCli(dir, "repair extra").status, 2);
+}
+
+TEST_F(CliUserDictionaryTest, ImportFromAPipeImportsEveryEntry) {
+  CliResult r = RunCliAfterPipe(dir, "printf 'kiwi;\\347\\214\\225\\r\\nfig;\\346\\236\\234\\n'", "import /dev/stdin");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, U("追加了2个词条，现有词条4\n"));
+  EXPECT_EQ(RunCli(dir, "translate --dict 2 kiwi").out, U("猕\n"));
+  EXPECT_EQ(RunCliAfterPipe(dir, "printf 'replaced;\\346\\236\\234\\n'", "import --replace /dev/stdin").status, 0);
+  EXPECT_EQ(RunCli(dir, "lookup --dict 2 '*'").out, "replaced\n");
 }
 
 }  // namespace
