@@ -43,6 +43,37 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
   EXPECT_EQ(Text(res::kResultPane), "耙;\r\n耙;\r\n");
 }
 
+TEST_F(GuiTest, UserDictionaryEditorHoldsNoMoreThanTheFieldAndNothingWithoutAGbkForm) {
+  MakeDeliveredPackages();
+  Start();
+  std::string chineseHeld;
+  size_t englishHeld = 0;
+  form_->runUserEditor = [&](CDictDB& db) {
+    CUserDictDialog editor(frame_, db);
+    editor.Show();
+    auto* english = static_cast<wxTextCtrl*>(editor.FindWindow(res::kEnglishEdit));
+    auto* chinese = static_cast<wxTextCtrl*>(editor.FindWindow(res::kChineseEdit));
+    wxString fifty;
+    for (int i = 0; i < 50; ++i) fifty += ToWx("麦");
+    chinese->SetValue(fifty);
+    chinese->AppendText(ToWx("麦"));  // a 51st character would be cut by the field
+    chineseHeld = FromWx(chinese->GetValue());
+    english->SetValue(wxString(100, 'e'));
+    english->AppendText("e");
+    englishHeld = FromWx(english->GetValue()).size();
+    english->SetValue("face");
+    chinese->SetValue(wxString::FromUTF8("\xF0\x9F\x98\x80"));
+    editor.OnAdd();
+    return editor.Changed();
+  };
+  frame_->RouteCommand(res::kCmdMaintainUserDictionary);
+  Settle();
+  EXPECT_EQ(chineseHeld.size(), 100u);
+  EXPECT_EQ(chineseHeld.substr(0, 2), "麦");
+  EXPECT_EQ(englishHeld, 100u);
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{"词条中有GBK编码不能表示的字符，没有加入。"});
+}
+
 TEST_F(GuiTest, HelpCommandsShowTheHowToUsePage) {
   MakeDeliveredPackages();
   Start();

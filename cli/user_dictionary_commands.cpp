@@ -60,10 +60,18 @@ bool OpenForEditing(CDictDB& db, const Context& context) {
 
 int RunAdd(const Args& args, const Context& context) {
   if (args.Positional().size() != 2) return UsageError(kAdd, "give ENGLISH and CHINESE");
+  // Both sides exactly as typed: a character without a GBK form is refused
+  // rather than stored as '?'.
+  std::string english, chinese;
+  CStrictUtf8ToGbk converter;
+  if (!converter.Convert(args.Positional()[0], english) || !converter.Convert(args.Positional()[1], chinese)) {
+    ShowNotGbkMessage();
+    return kExitFailed;
+  }
   CDictDB db;
   if (!OpenForEditing(db, context)) return kExitFailed;
   bool changed = false;
-  AddResult result = AddUserEntry(db, Utf8ToGbk(args.Positional()[0]), Utf8ToGbk(args.Positional()[1]), changed);
+  AddResult result = AddUserEntry(db, english, chinese, changed);
   bool indexed = FinishEditing(db, changed);
   if (result == AddResult::kWriteFailed) std::fprintf(stderr, "tevo-cli: the entry could not be written\n");
   return result == AddResult::kAdded && indexed ? kExitOk : kExitFailed;

@@ -64,6 +64,22 @@ TEST_F(CliUserDictionaryTest, ADamagedDictionaryIsNeverWrittenAndRepairSavesIt) 
   EXPECT_EQ(RunCli(dir, "repair extra").status, 2);
 }
 
+TEST_F(CliUserDictionaryTest, AddRefusesWhatTheDictionaryCannotHoldAsTyped) {
+  struct Case {
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"add face \"$(printf '\\360\\237\\230\\200')\"", U("GBK")},
+      {"add " + std::string(101, 'e') + " " + U("长"), U("100个字节")},
+  };
+  for (const Case& c : cases) {
+    CliResult r = RunCli(dir, c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(RunCli(dir, "lookup --dict 2 '*'").out, "apple\npear\n");
+}
+
 TEST_F(CliUserDictionaryTest, ImportFromAPipeImportsEveryEntry) {
   CliResult r = RunCliAfterPipe(dir, "printf 'kiwi;\\347\\214\\225\\r\\nfig;\\346\\236\\234\\n'", "import /dev/stdin");
   EXPECT_EQ(r.status, 0);

@@ -20,6 +20,9 @@ const char kRepairHint[] =
 const char kRepairQuestion[] =
     "\r\n现在修复吗？能读出的词条将复制到新的词典中，损坏的文件改名保留。";
 const char kEmptySide[] = "中文或英文词条不能为空！";
+const char kEnglishTooLong[] = "英文词意超过了100个字节（100个字母或50个汉字），没有加入。";
+const char kChineseTooLong[] = "中文词意超过了100个字节（100个字母或50个汉字），没有加入。";
+const char kNotGbk[] = "词条中有GBK编码不能表示的字符，没有加入。";
 const char kDuplicate[] = "要添加的词条已经存在!";
 const char kCannotOpenFile[] = "指定的文件不能打开";
 const char kCannotReadFile[] = "指定的文件不能读取，或超过256MB。";
@@ -148,6 +151,10 @@ AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::strin
     ShowMessage(kEmptySide);
     return AddResult::kEmpty;
   }
+  if (english.size() > kUserFieldWidth || chinese.size() > kUserFieldWidth) {
+    ShowMessage(english.size() > kUserFieldWidth ? kEnglishTooLong : kChineseTooLong);
+    return AddResult::kTooLong;
+  }
   AddResult result = AddResult::kAdded;
   if (db.FindEntry(english, chinese)) {
     ShowMessage(kDuplicate);
@@ -158,6 +165,8 @@ AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::strin
   changed = true;
   return result;
 }
+
+void ShowNotGbkMessage() { ShowMessage(kNotGbk); }
 
 bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed,
                        std::string& summary) {

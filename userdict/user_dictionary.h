@@ -32,9 +32,15 @@ bool UserDictionaryLayoutUsable(const CDictDB& db);
 // Shares the dictionary again and, when `changed`, rebuilds its indexes.
 bool FinishEditing(CDictDB& db, bool changed);
 
-enum class AddResult { kAdded, kEmpty, kDuplicate, kWriteFailed };
-// The editor's add button. Sets `changed` on everything but an empty side.
+enum class AddResult { kAdded, kEmpty, kTooLong, kDuplicate, kWriteFailed };
+// The editor's add button. A side longer than kUserFieldWidth bytes is
+// refused (the field would cut it), naming the limit. Sets `changed` on
+// everything but an empty or too long side.
 AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::string& chinese, bool& changed);
+
+// Tells the user that a typed text holds characters without a GBK form
+// and was not added (the front ends find them while converting).
+void ShowNotGbkMessage();
 
 enum class ImportMode { kAppend, kReplace };
 // Validates the whole file, then imports it, showing the editor's messages

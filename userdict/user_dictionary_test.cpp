@@ -87,6 +87,21 @@ TEST_F(UserDictionaryTest, AddChecksEmptySidesAndDuplicates) {
   EXPECT_EQ(db.GetRecordCount(), 2);
 }
 
+TEST_F(UserDictionaryTest, AddRefusesSidesLongerThanTheFieldInsteadOfCuttingThem) {
+  std::string fifty;
+  for (int i = 0; i < 50; ++i) fifty += "麦";
+  bool changed = false;
+  EXPECT_EQ(AddUserEntry(db, std::string(100, 'e'), fifty, changed), AddResult::kAdded);
+  EXPECT_EQ(AddUserEntry(db, std::string(101, 'e'), "麦", changed), AddResult::kTooLong);
+  EXPECT_NE(host.Messages().back().find("英文词意超过了100个字节"), std::string::npos);
+  EXPECT_EQ(AddUserEntry(db, "wheat", fifty + "麦", changed), AddResult::kTooLong);
+  EXPECT_NE(host.Messages().back().find("中文词意超过了100个字节"), std::string::npos);
+  EXPECT_EQ(db.GetRecordCount(), 1);
+  std::string stored;
+  ASSERT_TRUE(db.GetField(0, 1, stored));
+  EXPECT_EQ(stored, fifty);
+}
+
 TEST_F(UserDictionaryTest, ImportAppendsThenReplaces) {
   ASSERT_TRUE(Import("rice;水稻\r\nwheat;小麦\r\n", ImportMode::kAppend));
   EXPECT_EQ(summary, "追加了2个词条，现有词条2");
