@@ -12,6 +12,7 @@
 #include "app/dict_init_dialog.h"
 #include "app/gui_test_support.h"
 #include "resources/dialog_templates.h"
+#include "resources/menu_table.h"
 
 namespace tevo {
 namespace {
@@ -179,6 +180,16 @@ TEST_F(GuiTest, MenusCarryTheirCaptionsChecksAndStates) {
   frame_->RouteCommand(res::kCmdAutoShowResult);
   EXPECT_EQ(app_.autoShowResult, 0);
   EXPECT_FALSE(MenuItem(res::kCmdAutoShowResult)->IsChecked());
+}
+
+TEST_F(GuiTest, NoKeyOrCommandWritesAnEmptyDocumentFile) {
+  for (const res::AcceleratorTemplate& accelerator : res::kAccelerators)
+    ASSERT_NE(accelerator.command, res::kCmdSaveDocument);
+  MakeDeliveredPackages();
+  Start();
+  size_t windows = wxTopLevelWindows.size();
+  frame_->RouteCommand(res::kCmdSaveDocument);  // would open a save dialog
+  EXPECT_EQ(wxTopLevelWindows.size(), windows);
 }
 
 }  // namespace
