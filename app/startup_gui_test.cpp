@@ -100,7 +100,9 @@ TEST_F(GuiTest, InitialisationDialogClosesOnlyWhenDone) {
     return dialog.IsDone();
   }));
   EXPECT_FALSE(dialog.IsShown());
-  EXPECT_FALSE(Exists(dir_.Path("diagr.dct"))) << "no half dictionary is kept";
+  EXPECT_TRUE(Exists(dir_.Path("diagr.dct"))) << "what was expanded is kept";
+  ASSERT_EQ(host_.Messages().size(), 1u);
+  EXPECT_NE(host_.Messages()[0].find("解压缩已中断"), std::string::npos);
   EXPECT_TRUE(Exists(dir_.Path("digen.dct"))) << "the next dictionary is expanded after an abort";
 }
 
