@@ -71,7 +71,8 @@ void CUserDictDialog::OnAdd() {
 void CUserDictDialog::Import(const std::string& path, bool replace) {
   wxBusyCursor wait;
   std::string summary;
-  if (ImportUserEntries(db_, path, replace ? ImportMode::kReplace : ImportMode::kAppend, changed_, summary)) {
+  if (ImportUserEntries(db_, path, replace ? ImportMode::kReplace : ImportMode::kAppend, changed_, summary,
+                        /*askBeforeReplacing=*/true)) {
     ShowMessage(summary);
   }
 }

@@ -27,12 +27,16 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
     editor.OnAdd();  // the same pair again
     editor.Export(exported);
     editor.Import(exported, false);
+    host_.QueueAnswer(false);  // replacing the two entries? No
+    editor.Import(exported, true);
     return editor.Changed();
   };
   frame_->RouteCommand(res::kCmdMaintainUserDictionary);
   Settle();
   EXPECT_EQ(host_.Messages(), (std::vector<std::string>{"中文或英文词条不能为空！", "要添加的词条已经存在!",
                                                          "追加了1个词条，现有词条2"}));
+  ASSERT_EQ(host_.Questions().size(), 1u);
+  EXPECT_EQ(host_.Questions()[0].rfind("自定义词典中现有2个词条", 0), 0u);
   EXPECT_EQ(ReadFileBytes(exported), "harrow;耙\r\n");
 
   // The form now shows the user dictionary, its indexes rebuilt.

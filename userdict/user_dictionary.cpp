@@ -28,6 +28,7 @@ const char kCannotOpenFile[] = "指定的文件不能打开";
 const char kCannotReadFile[] = "指定的文件不能读取，或超过256MB。";
 const char kTooLong[] =
     "词条长超过了100个字母（50个汉字），\r最长英文词在%ld行，最长中文词在%ld行，\r请修改使之短于100个字母!";
+const char kReplaceQuestion[] = "自定义词典中现有%ld个词条，替换后它们将全部被所引入的词条取代。\r\n你确实要替换吗?";
 const char kAppended[] = "追加了%ld个词条，现有词条%ld";
 const char kReplaced[] = "写入了%ld个词条，现有词条%ld";
 // Shown when the disk refused the imported entries; the entries stored
@@ -169,7 +170,7 @@ AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::strin
 void ShowNotGbkMessage() { ShowMessage(kNotGbk); }
 
 bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed,
-                       std::string& summary) {
+                       std::string& summary, bool askBeforeReplacing) {
   CStdioFile file;
   if (!file.Open(path, CStdioFile::modeRead | CStdioFile::typeBinary)) {
     ShowMessage(kCannotOpenFile);
@@ -191,6 +192,9 @@ bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bo
     return false;
   }
   int32_t countBefore = db.GetRecordCount();
+  if (mode == ImportMode::kReplace && askBeforeReplacing && countBefore > 0 &&
+      !AskYesNo(Format(kReplaceQuestion, countBefore, 0)))
+    return false;
   bool written = mode == ImportMode::kReplace ? ReplaceEntries(db, text) : db.ImportFromText(text);
   changed = true;
   if (!written) {

@@ -142,6 +142,28 @@ TEST_F(UserDictionaryTest, Utf8FilesAreStoredAsGbkAndMangledLinesImportNothing) 
   }
 }
 
+TEST_F(UserDictionaryTest, ReplacingEntriesAsksFirstWhenAsked) {
+  bool changed = false;
+  const std::string replacement = WriteText("oats;燕麦\n");
+  ASSERT_TRUE(ImportUserEntries(db, replacement, ImportMode::kReplace, changed, summary, true));
+  EXPECT_TRUE(host.Questions().empty()) << "an empty dictionary loses nothing";
+  ASSERT_TRUE(Import("rye;黑麦\n", ImportMode::kAppend));
+  const std::string again = WriteText("barley;大麦\n");
+
+  host.QueueAnswer(false);
+  changed = false;
+  EXPECT_FALSE(ImportUserEntries(db, again, ImportMode::kReplace, changed, summary, true));
+  EXPECT_FALSE(changed);
+  ASSERT_EQ(host.Questions().size(), 1u);
+  EXPECT_EQ(host.Questions()[0],
+            "自定义词典中现有2个词条，替换后它们将全部被所引入的词条取代。\r\n你确实要替换吗?");
+  EXPECT_EQ(Englishes(), (std::vector<std::string>{"oats", "rye"}));
+
+  host.QueueAnswer(true);
+  EXPECT_TRUE(ImportUserEntries(db, again, ImportMode::kReplace, changed, summary, true));
+  EXPECT_EQ(Englishes(), std::vector<std::string>{"barley"});
+}
+
 TEST_F(UserDictionaryTest, FailedWritesKeepWhatWasStored) {
   ASSERT_TRUE(Import("rice;水稻\nwheat;小麦\n", ImportMode::kAppend));
   std::string many;
