@@ -41,7 +41,8 @@ TEST_F(CliUserDictionaryTest, ADamagedDictionaryIsNeverWrittenAndRepairSavesIt) 
   std::string bytes = ReadFileBytes(dir.Path("diuse.dct"));
   bytes[0] = 'X';
   WriteFileBytes(dir.Path("diuse.dct"), bytes);
-  for (const char* args : {"add plum " "\xe6\x9d\x8e", "import in.txt", "import --replace in.txt", "export rescue.txt"}) {
+  for (const char* args :
+       {"add plum " "\xe6\x9d\x8e", "import in.txt", "import --replace in.txt", "export rescue.txt"}) {
     CliResult r = RunCli(dir, args);
     EXPECT_EQ(r.status, 1) << args;
     EXPECT_NE(r.err.find("./diuse.dct"), std::string::npos) << args << r.err;

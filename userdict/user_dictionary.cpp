@@ -74,15 +74,6 @@ bool ReplaceEntries(CDictDB& db, const CImportText& text) {
   return ok;
 }
 
-}  // namespace
-
-bool UserDictionaryLayoutUsable(const CDictDB& db) {
-  return db.GetFieldCount() == 2 && db.GetFieldWidth(0) == kUserFieldWidth &&
-         db.GetFieldWidth(1) == kUserFieldWidth;
-}
-
-namespace {
-
 // Opens the dictionary, or creates it when there is no file of its name.
 // `unreadable` tells a file that is there but holds no usable table.
 bool OpenOrCreate(CDictDB& db, bool& unreadable) {
@@ -120,6 +111,11 @@ bool HandleUnreadable(const CDictDB& db, bool damaged, OnDamage onDamage) {
 }
 
 }  // namespace
+
+bool UserDictionaryLayoutUsable(const CDictDB& db) {
+  return db.GetFieldCount() == 2 && db.GetFieldWidth(0) == kUserFieldWidth &&
+         db.GetFieldWidth(1) == kUserFieldWidth;
+}
 
 bool OpenUserDictionaryForEditing(CDictDB& db, OnDamage onDamage) {
   db.Close();
