@@ -21,7 +21,8 @@ const Command kAdd = {
     "add",
     "add ENGLISH CHINESE",
     "Adds one entry to the user dictionary, as the editor's add button does,\n"
-    "then rebuilds its indexes.",
+    "then rebuilds its indexes. Each side is at most 100 bytes in GBK (100\n"
+    "letters or 50 Chinese characters); text GBK cannot hold is refused.",
     {{}, {}},
     RunAdd};
 
