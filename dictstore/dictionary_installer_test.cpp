@@ -24,9 +24,12 @@ std::string Source(int entries, const std::string& marker = "Pelo-Agr-Dict-Sour"
   return text;
 }
 
-// Ticks until the installer is done, as the dialog's timer would.
+// Ticks until the installer is done, as the dialog's timer would; a
+// deadline rather than a count of ticks, so that a loaded machine or a
+// sanitizer build (100,000 entries take seconds there) does not fail it.
 void RunToEnd(CDictionaryInstaller& installer) {
-  for (int i = 0; i < 2000 && !installer.IsDone(); ++i) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!installer.IsDone() && std::chrono::steady_clock::now() < deadline) {
     installer.Tick();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
