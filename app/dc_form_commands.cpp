@@ -70,7 +70,7 @@ bool CDCForm::OnUpdateCommand(int id, wxUpdateUIEvent& event) {
 void CDCForm::MaintainUserDictionary() {
   StopWorker();
   displayDb_.Close();
-  if (!OpenUserDictionaryForEditing(searchDb_)) {
+  if (!OpenUserDictionaryForEditing(searchDb_, OnDamage::kOfferRepair)) {
     SwitchDictionary();
     return;
   }

@@ -48,4 +48,13 @@ std::string FromWx(const wxString& text) {
   return gbk;
 }
 
+bool FromWxExactly(const wxString& text, std::string& gbk) {
+  gbk.clear();
+  if (text.empty()) return true;
+  wxCharBuffer whole = text.mb_str(Cp936());
+  if (whole.length() == 0) return false;
+  gbk.assign(whole.data(), whole.length());
+  return true;
+}
+
 }  // namespace tevo

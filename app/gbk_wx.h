@@ -12,5 +12,7 @@ namespace tevo {
 wxString ToWx(const std::string& gbk);
 // wxString -> GBK bytes; characters without a GBK form become '?'.
 std::string FromWx(const wxString& text);
+// wxString -> GBK bytes; false when some character has no GBK form.
+bool FromWxExactly(const wxString& text, std::string& gbk);
 
 }  // namespace tevo

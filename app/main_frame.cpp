@@ -26,7 +26,6 @@ int KeyCode(res::AccelKey key) {
     case res::AccelKey::kLetterT: return 'T';
     case res::AccelKey::kLetterN: return 'N';
     case res::AccelKey::kLetterO: return 'O';
-    case res::AccelKey::kLetterS: return 'S';
     case res::AccelKey::kLetterX: return 'X';
     case res::AccelKey::kLetterZ: return 'Z';
     case res::AccelKey::kInsert: return WXK_INSERT;

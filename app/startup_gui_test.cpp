@@ -12,6 +12,7 @@
 #include "app/dict_init_dialog.h"
 #include "app/gui_test_support.h"
 #include "resources/dialog_templates.h"
+#include "resources/menu_table.h"
 
 namespace tevo {
 namespace {
@@ -99,7 +100,9 @@ TEST_F(GuiTest, InitialisationDialogClosesOnlyWhenDone) {
     return dialog.IsDone();
   }));
   EXPECT_FALSE(dialog.IsShown());
-  EXPECT_FALSE(Exists(dir_.Path("diagr.dct"))) << "no half dictionary is kept";
+  EXPECT_TRUE(Exists(dir_.Path("diagr.dct"))) << "what was expanded is kept";
+  ASSERT_EQ(host_.Messages().size(), 1u);
+  EXPECT_NE(host_.Messages()[0].find("解压缩已中断"), std::string::npos);
   EXPECT_TRUE(Exists(dir_.Path("digen.dct"))) << "the next dictionary is expanded after an abort";
 }
 
@@ -179,6 +182,16 @@ TEST_F(GuiTest, MenusCarryTheirCaptionsChecksAndStates) {
   frame_->RouteCommand(res::kCmdAutoShowResult);
   EXPECT_EQ(app_.autoShowResult, 0);
   EXPECT_FALSE(MenuItem(res::kCmdAutoShowResult)->IsChecked());
+}
+
+TEST_F(GuiTest, NoKeyOrCommandWritesAnEmptyDocumentFile) {
+  for (const res::AcceleratorTemplate& accelerator : res::kAccelerators)
+    ASSERT_NE(accelerator.command, res::kCmdSaveDocument);
+  MakeDeliveredPackages();
+  Start();
+  size_t windows = wxTopLevelWindows.size();
+  frame_->RouteCommand(res::kCmdSaveDocument);  // would open a save dialog
+  EXPECT_EQ(wxTopLevelWindows.size(), windows);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <wx/filedlg.h>
 
-#include <fstream>
-
 #include "app/about_box.h"
 #include "app/dc_form.h"
 #include "app/gbk_wx.h"
@@ -25,9 +23,6 @@ bool CTevoDoc::OnCommand(int id) {
     case res::kCmdOpenDocument:
       OpenDocument();
       return true;
-    case res::kCmdSaveDocument:
-      SaveDocument();
-      return true;
     default:
       return false;
   }
@@ -39,13 +34,6 @@ void CTevoDoc::OpenDocument() {
   if (dialog.ShowModal() != wxID_OK) return;
   // The document holds nothing: the file is not read.
   form_->InitialUpdate();
-}
-
-void CTevoDoc::SaveDocument() {
-  wxFileDialog dialog(frame_, wxString(), wxString(), wxString(), ToWx(res::kAllFilesFilter),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return;
-  std::ofstream empty(dialog.GetPath().fn_str(), std::ios::binary | std::ios::trunc);
 }
 
 }  // namespace tevo

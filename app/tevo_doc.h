@@ -1,7 +1,7 @@
 // CTevoDoc: the document of the single-document window. It holds no data,
 // is never modified (closing never asks to save) and carries the about
 // command and the document commands: new and open run the form's first
-// display again; save writes an empty file.
+// display again. Save is not offered: there is nothing to save.
 #pragma once
 
 #include "app/command_target.h"
@@ -21,7 +21,6 @@ class CTevoDoc : public ICommandTarget {
 
  private:
   void OpenDocument();
-  void SaveDocument();
 
   wxWindow* frame_;
   CDCForm* form_;

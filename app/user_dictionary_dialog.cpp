@@ -5,6 +5,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
 #include "platform/message_host.h"
@@ -14,17 +16,6 @@
 namespace tevo {
 
 namespace {
-
-// At most `limit` bytes, never ending inside a double-byte character.
-std::string CutToBytes(const std::string& text, size_t limit) {
-  size_t end = 0;
-  while (end < text.size()) {
-    size_t length = static_cast<unsigned char>(text[end]) >= 0x80 && end + 1 < text.size() ? 2 : 1;
-    if (end + length > limit) break;
-    end += length;
-  }
-  return text.substr(0, end);
-}
 
 std::string NativePath(const wxString& path) { return std::string(path.fn_str()); }
 
@@ -38,6 +29,8 @@ CUserDictDialog::CUserDictDialog(wxWindow* parent, CDictDB& db)
   chinese_ = static_cast<wxTextCtrl*>(FindWindow(res::kChineseEdit));
   english_->SetMaxLength(kUserFieldWidth);
   chinese_->SetMaxLength(kUserFieldWidth);
+  english_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { KeepWithinField(english_, acceptedEnglish_); });
+  chinese_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { KeepWithinField(chinese_, acceptedChinese_); });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, res::kOkButton);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(false); }, res::kImportAppend);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(true); }, res::kImportReplace);
@@ -47,19 +40,39 @@ CUserDictDialog::CUserDictDialog(wxWindow* parent, CDictDB& db)
   CentreOnParent();
 }
 
+// A character's length counts in the bytes of its GBK form (one without
+// any counts as one byte, the '?' it would become).
+void CUserDictDialog::KeepWithinField(wxTextCtrl* edit, wxString& accepted) {
+  wxString text = edit->GetValue();
+  if (FromWx(text).size() <= static_cast<size_t>(kUserFieldWidth)) {
+    accepted = text;
+    return;
+  }
+  long at = edit->GetInsertionPoint() - static_cast<long>(text.length() - accepted.length());
+  edit->ChangeValue(accepted);
+  edit->SetInsertionPoint(std::max(0L, std::min(at, edit->GetLastPosition())));
+  wxBell();
+}
+
 void CUserDictDialog::OnAdd() {
-  std::string english = CutToBytes(FromWx(english_->GetValue()), kUserFieldWidth);
-  std::string chinese = CutToBytes(FromWx(chinese_->GetValue()), kUserFieldWidth);
-  if (AddUserEntry(db_, english, chinese, changed_) == AddResult::kEmpty) return;
+  std::string english, chinese;
+  if (!FromWxExactly(english_->GetValue(), english) || !FromWxExactly(chinese_->GetValue(), chinese)) {
+    ShowNotGbkMessage();
+    return;
+  }
+  AddResult result = AddUserEntry(db_, english, chinese, changed_);
+  if (result == AddResult::kEmpty || result == AddResult::kTooLong) return;
   // The English text stays for the next meaning of the same word.
   chinese_->ChangeValue(wxString());
+  acceptedChinese_.clear();
   chinese_->SetFocus();
 }
 
 void CUserDictDialog::Import(const std::string& path, bool replace) {
   wxBusyCursor wait;
   std::string summary;
-  if (ImportUserEntries(db_, path, replace ? ImportMode::kReplace : ImportMode::kAppend, changed_, summary)) {
+  if (ImportUserEntries(db_, path, replace ? ImportMode::kReplace : ImportMode::kAppend, changed_, summary,
+                        /*askBeforeReplacing=*/true)) {
     ShowMessage(summary);
   }
 }

@@ -30,11 +30,16 @@ class CUserDictDialog : public wxDialog {
  private:
   void OnImport(bool replace);
   void OnExport();
+  // Undoes an edit that made the field's text longer than the dictionary
+  // field holds, in bytes.
+  void KeepWithinField(wxTextCtrl* edit, wxString& accepted);
 
   CDictDB& db_;
   bool changed_ = false;
   wxTextCtrl* english_ = nullptr;
   wxTextCtrl* chinese_ = nullptr;
+  wxString acceptedEnglish_;
+  wxString acceptedChinese_;
 };
 
 }  // namespace tevo

@@ -27,12 +27,16 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
     editor.OnAdd();  // the same pair again
     editor.Export(exported);
     editor.Import(exported, false);
+    host_.QueueAnswer(false);  // replacing the two entries? No
+    editor.Import(exported, true);
     return editor.Changed();
   };
   frame_->RouteCommand(res::kCmdMaintainUserDictionary);
   Settle();
   EXPECT_EQ(host_.Messages(), (std::vector<std::string>{"中文或英文词条不能为空！", "要添加的词条已经存在!",
                                                          "追加了1个词条，现有词条2"}));
+  ASSERT_EQ(host_.Questions().size(), 1u);
+  EXPECT_EQ(host_.Questions()[0].rfind("自定义词典中现有2个词条", 0), 0u);
   EXPECT_EQ(ReadFileBytes(exported), "harrow;耙\r\n");
 
   // The form now shows the user dictionary, its indexes rebuilt.
@@ -41,6 +45,37 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
   Search("harrow");
   EXPECT_EQ(Items(), std::vector<std::string>{"harrow"});
   EXPECT_EQ(Text(res::kResultPane), "耙;\r\n耙;\r\n");
+}
+
+TEST_F(GuiTest, UserDictionaryEditorHoldsNoMoreThanTheFieldAndNothingWithoutAGbkForm) {
+  MakeDeliveredPackages();
+  Start();
+  std::string chineseHeld;
+  size_t englishHeld = 0;
+  form_->runUserEditor = [&](CDictDB& db) {
+    CUserDictDialog editor(frame_, db);
+    editor.Show();
+    auto* english = static_cast<wxTextCtrl*>(editor.FindWindow(res::kEnglishEdit));
+    auto* chinese = static_cast<wxTextCtrl*>(editor.FindWindow(res::kChineseEdit));
+    wxString fifty;
+    for (int i = 0; i < 50; ++i) fifty += ToWx("麦");
+    chinese->SetValue(fifty);
+    chinese->AppendText(ToWx("麦"));  // a 51st character would be cut by the field
+    chineseHeld = FromWx(chinese->GetValue());
+    english->SetValue(wxString(100, 'e'));
+    english->AppendText("e");
+    englishHeld = FromWx(english->GetValue()).size();
+    english->SetValue("face");
+    chinese->SetValue(wxString::FromUTF8("\xF0\x9F\x98\x80"));
+    editor.OnAdd();
+    return editor.Changed();
+  };
+  frame_->RouteCommand(res::kCmdMaintainUserDictionary);
+  Settle();
+  EXPECT_EQ(chineseHeld.size(), 100u);
+  EXPECT_EQ(chineseHeld.substr(0, 2), "麦");
+  EXPECT_EQ(englishHeld, 100u);
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{"词条中有GBK编码不能表示的字符，没有加入。"});
 }
 
 TEST_F(GuiTest, HelpCommandsShowTheHowToUsePage) {

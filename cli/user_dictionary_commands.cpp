@@ -1,4 +1,5 @@
-// add, import and export: the user dictionary editor's three actions.
+// add, import and export: the user dictionary editor's three actions; and
+// repair, which salvages a user dictionary that cannot be read.
 #include <cstdio>
 
 #include "cli/command.h"
@@ -6,6 +7,7 @@
 #include "dictstore/dict_db.h"
 #include "platform/gbk_text.h"
 #include "userdict/user_dictionary.h"
+#include "userdict/user_dictionary_repair.h"
 
 namespace tevo::cli {
 namespace {
@@ -13,12 +15,14 @@ namespace {
 int RunAdd(const Args& args, const Context& context);
 int RunImport(const Args& args, const Context& context);
 int RunExport(const Args& args, const Context& context);
+int RunRepair(const Args& args, const Context& context);
 
 const Command kAdd = {
     "add",
     "add ENGLISH CHINESE",
     "Adds one entry to the user dictionary, as the editor's add button does,\n"
-    "then rebuilds its indexes.",
+    "then rebuilds its indexes. Each side is at most 100 bytes in GBK (100\n"
+    "letters or 50 Chinese characters); text GBK cannot hold is refused.",
     {{}, {}},
     RunAdd};
 
@@ -38,6 +42,16 @@ const Command kExport = {
     {{}, {}},
     RunExport};
 
+const Command kRepair = {
+    "repair",
+    "repair",
+    "Salvages a user dictionary that cannot be read: copies every entry that\n"
+    "can still be read into a fresh dictionary, keeps the damaged file beside\n"
+    "it as diuse.dct.damaged-DATE-TIME, and rebuilds the indexes. A sound or\n"
+    "missing user dictionary is left as it is.",
+    {{}, {}},
+    RunRepair};
+
 // Opens the user dictionary for editing in the context's directory.
 bool OpenForEditing(CDictDB& db, const Context& context) {
   db.SetDirectory(context.directory);
@@ -47,10 +61,18 @@ bool OpenForEditing(CDictDB& db, const Context& context) {
 
 int RunAdd(const Args& args, const Context& context) {
   if (args.Positional().size() != 2) return UsageError(kAdd, "give ENGLISH and CHINESE");
+  // Both sides exactly as typed: a character without a GBK form is refused
+  // rather than stored as '?'.
+  std::string english, chinese;
+  CStrictUtf8ToGbk converter;
+  if (!converter.Convert(args.Positional()[0], english) || !converter.Convert(args.Positional()[1], chinese)) {
+    ShowNotGbkMessage();
+    return kExitFailed;
+  }
   CDictDB db;
   if (!OpenForEditing(db, context)) return kExitFailed;
   bool changed = false;
-  AddResult result = AddUserEntry(db, Utf8ToGbk(args.Positional()[0]), Utf8ToGbk(args.Positional()[1]), changed);
+  AddResult result = AddUserEntry(db, english, chinese, changed);
   bool indexed = FinishEditing(db, changed);
   if (result == AddResult::kWriteFailed) std::fprintf(stderr, "tevo-cli: the entry could not be written\n");
   return result == AddResult::kAdded && indexed ? kExitOk : kExitFailed;
@@ -83,8 +105,19 @@ int RunExport(const Args& args, const Context& context) {
   return exported ? kExitOk : kExitFailed;
 }
 
+int RunRepair(const Args& args, const Context& context) {
+  if (!args.Positional().empty()) return UsageError(kRepair, "repair takes no ARGUMENTS");
+  RepairReport report;
+  switch (RepairUserDictionary(context.directory, report)) {
+    case RepairResult::kRepaired: PrintLine(OneLine(RepairSummary(report))); return kExitOk;
+    case RepairResult::kNothingToRepair: return kExitOk;
+    case RepairResult::kFailed: break;
+  }
+  return kExitFailed;
+}
+
 }  // namespace
 
-std::vector<Command> UserDictionaryCommands() { return {kAdd, kImport, kExport}; }
+std::vector<Command> UserDictionaryCommands() { return {kAdd, kImport, kExport, kRepair}; }
 
 }  // namespace tevo::cli

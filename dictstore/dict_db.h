@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "dictstore/import_text.h"
 #include "dictstore/line_source.h"
 #include "dictstore/record_file.h"
 
@@ -59,12 +60,16 @@ class CDictDB : public CDBF {
   // LF dropped, further ';' belong to the Chinese side). False for a line
   // that is not an entry.
   static bool ParseEntryLine(const std::string& line, std::string& english, std::string& chinese);
-  // Checks a whole import text from the file's current position. Leaves the
-  // longest English and Chinese lengths in the field widths and returns the
-  // numbers of their lines; builds ValidationMessage() for bad lines.
+  // Checks a whole import text (see import_text.h; from the file's current
+  // position). Leaves the longest English and Chinese lengths in the field
+  // widths and returns the numbers of their lines; builds
+  // ValidationMessage() listing each bad line with the reason (blank lines
+  // at the end are not bad).
+  bool ValidateImport(const CImportText& text, long& longestEnglishLine, long& longestChineseLine);
   bool ValidateImport(CStdioFile& file, long& longestEnglishLine, long& longestChineseLine);
-  // Appends every entry line of the file from its start, up to the first
-  // line that is not an entry. False when a write failed.
+  // Appends every entry line of the text (of the file from its start), up
+  // to the first line that is not an entry. False when a write failed.
+  bool ImportFromText(const CImportText& text);
   bool ImportFromFile(CStdioFile& file);
   const std::string& ValidationMessage() const { return validationMessage_; }
 

@@ -119,7 +119,8 @@ TEST_F(ValidateImportTest, GoodFileGivesLongestSidesAndTheirLines) {
 
 TEST_F(ValidateImportTest, BadLinesAreListed) {
   EXPECT_FALSE(Validate("rice;水稻\nsoil;土壤\napple;apple\n水稻;rice\nno separator\n"));
-  EXPECT_EQ(db.ValidationMessage(), std::string(kHeading) + "3, 4, 5, ");
+  EXPECT_EQ(db.ValidationMessage(),
+            std::string(kHeading) + "3（中文部分没有汉字）, 4（英文部分含有非英文字符）, 5（没有分号）, ");
 }
 
 TEST_F(ValidateImportTest, ListsAtMostFiftyOneBadLines) {
@@ -127,15 +128,44 @@ TEST_F(ValidateImportTest, ListsAtMostFiftyOneBadLines) {
   for (int i = 0; i < 60; ++i) text += "bad\n";
   EXPECT_FALSE(Validate(text));
   std::string expected = kHeading;
-  for (int i = 1; i <= 51; ++i) expected += std::to_string(i) + ", ";
+  for (int i = 1; i <= 51; ++i) expected += std::to_string(i) + "（没有分号）, ";
   EXPECT_EQ(db.ValidationMessage(), expected);
 }
 
-TEST_F(ValidateImportTest, LongLineIsReadAsSeveralLines) {
-  // 260 bytes: the first 254 form line 1, the rest (no ';') line 2.
-  std::string line = "a;" + std::string(250, '\xB0') + "\xB0\xB0" + "xxxxxx";
-  EXPECT_FALSE(Validate(line + "\n"));
-  EXPECT_EQ(db.ValidationMessage(), std::string(kHeading) + "2, ");
+TEST_F(ValidateImportTest, ALongLineKeepsItsOwnNumber) {
+  std::string chinese(258, '\xB0');
+  EXPECT_TRUE(Validate("rice;水稻\na;" + chinese + "\n"));
+  EXPECT_EQ(db.chineseWidth, 258);
+  EXPECT_EQ(longestChinese, 2);
+  EXPECT_FALSE(Validate("rice;水稻\n" + std::string(5000, 'x') + "\nwheat;小麦\n"));
+  EXPECT_EQ(db.ValidationMessage(), std::string(kHeading) + "2（行太长）, ");
+}
+
+// Each case: the file's bytes and the validation message after the heading
+// ("" when the file is good).
+TEST_F(ValidateImportTest, EveryBadLineSaysWhy) {
+  struct Case {
+    std::string text;
+    std::string bad;
+  } cases[] = {
+      {"\xEF\xBB\xBF" "apple;\xE8\x8B\xB9\xE6\x9E\x9C\r\n", ""},
+      {"apple;\xE8\x8B\xB9\xE6\x9E\x9C\n", ""},
+      {"apple;苹果\r\n\r\n  \n", ""},
+      {"\napple;苹果\n", "1（空行）, "},
+      {std::string("apple;苹\0果\n", 11), "1（含有空字符(NUL)）, "},
+      {"apple;苹果\rpear;梨\r\n", "1（含有不成对的回车符(CR)）, "},
+      {"rice;水稻\napple;苹果\r", "2（含有不成对的回车符(CR)）, "},
+      {"smile;\xE7\xAC\x91\nface;\xF0\x9F\x98\x80\n", "2（含有GBK不能表示的字符）, "},
+      {"\xEF\xBB\xBF" "a;\xE7\xAC\x91\nb;\xB0\xA1\n", "2（含有不是UTF-8的字节）, "},
+      {"apple;\napple\n;苹果\n", "1（中文部分为空）, 2（没有分号）, 3（英文部分为空）, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    EXPECT_EQ(Validate(c.text), c.bad.empty());
+    if (!c.bad.empty()) {
+      EXPECT_EQ(db.ValidationMessage(), std::string(kHeading) + c.bad);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Filling a dictionary from text: the entry-line parser, the validation and
-// bulk import of a text file, and the import thread that appends the lines
-// of a package while it is being expanded.
+// bulk import of an import text (import_text.h), and the import thread
+// that appends the lines of a package while it is being expanded.
 #include <cstdio>
 
 #include "dictstore/dict_db.h"
@@ -8,14 +8,20 @@
 namespace tevo {
 namespace {
 
-// Text files are read in pieces of at most 254 bytes; a longer line is read
-// as several lines.
-constexpr size_t kImportReadSize = 254;
 // Lines from a package are read into a 256-byte buffer.
 constexpr size_t kPackageLineBuffer = 255;
 constexpr int kMaxListedBadLines = 51;
 
 const char kValidationHeading[] = "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n";
+const char kUnreadable[] = "引入文件不能读取，或超过256MB。";
+
+// Why a line of text is not a good import line.
+const char kNoSemicolon[] = "没有分号";
+const char kNoEnglish[] = "英文部分为空";
+const char kNoChinese[] = "中文部分为空";
+const char kHighByteInEnglish[] = "英文部分含有非英文字符";
+const char kNoHighByteInChinese[] = "中文部分没有汉字";
+const char kBlankLine[] = "空行";
 
 std::string TrimSpaces(const std::string& text) {
   size_t first = text.find_first_not_of(' ');
@@ -30,11 +36,39 @@ bool HasHighByte(const std::string& text) {
   return false;
 }
 
-// A good import line: an entry whose English side is plain ASCII and whose
-// Chinese side holds at least one double-byte character.
-bool IsGoodImportLine(const std::string& line, std::string& english, std::string& chinese) {
-  return CDictDB::ParseEntryLine(line, english, chinese) && !HasHighByte(english) && HasHighByte(chinese);
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// Why a line is not a good import line (an entry whose English side is
+// plain ASCII and whose Chinese side holds a double-byte character), or
+// nullptr for a good one.
+const char* ImportLineProblem(const std::string& line, std::string& english, std::string& chinese) {
+  if (CDictDB::ParseEntryLine(line, english, chinese))
+    return HasHighByte(english) ? kHighByteInEnglish : HasHighByte(chinese) ? nullptr : kNoHighByteInChinese;
+  size_t semicolon = line.find(';');
+  if (semicolon == std::string::npos) return kNoSemicolon;
+  return IsBlank(line.substr(semicolon + 1)) ? kNoChinese : kNoEnglish;
 }
+
+// Lists bad lines, each with its reason, up to kMaxListedBadLines; the
+// next one ends the pass.
+class BadLineList {
+ public:
+  explicit BadLineList(std::string& message) : message_(message) {}
+  bool Add(long number, const char* reason) {
+    if (count_++ == kMaxListedBadLines) return false;
+    char text[64];
+    std::snprintf(text, sizeof text, "%ld（", number);
+    message_ += text;
+    message_ += reason;
+    message_ += "）, ";
+    return true;
+  }
+  bool Empty() const { return count_ == 0; }
+
+ private:
+  std::string& message_;
+  int count_ = 0;
+};
 
 }  // namespace
 
@@ -50,47 +84,63 @@ bool CDictDB::ParseEntryLine(const std::string& line, std::string& english, std:
 }
 
 bool CDictDB::ValidateImport(CStdioFile& file, long& longestEnglishLine, long& longestChineseLine) {
+  CImportText text;
+  if (!text.Load(file)) {
+    englishWidth = chineseWidth = 0;
+    longestEnglishLine = longestChineseLine = 0;
+    validationMessage_ = kUnreadable;
+    return false;
+  }
+  return ValidateImport(text, longestEnglishLine, longestChineseLine);
+}
+
+bool CDictDB::ValidateImport(const CImportText& text, long& longestEnglishLine, long& longestChineseLine) {
   englishWidth = 0;
   chineseWidth = 0;
   longestEnglishLine = 0;
   longestChineseLine = 0;
   validationMessage_ = kValidationHeading;
-  int badLines = 0;
-  long lineNumber = 0;
-  std::string line, english, chinese;
-  while (file.ReadString(line, kImportReadSize)) {
-    ++lineNumber;
-    if (IsGoodImportLine(line, english, chinese)) {
-      if (static_cast<int>(chinese.size()) > chineseWidth) {
-        chineseWidth = static_cast<int16_t>(chinese.size());
-        longestChineseLine = lineNumber;
-      }
-      if (static_cast<int>(english.size()) > englishWidth) {
-        englishWidth = static_cast<int16_t>(english.size());
-        longestEnglishLine = lineNumber;
-      }
-      continue;
+  BadLineList bad(validationMessage_);
+  // Blank lines are bad only when an entry follows them.
+  long firstBlank = 0, blanks = 0;
+  std::string english, chinese;
+  text.ForEachLine([&](const CImportText::Line& line) {
+    if (!line.problem && IsBlank(line.text)) {
+      if (blanks++ == 0) firstBlank = line.number;
+      return true;
     }
-    if (badLines == kMaxListedBadLines) {
-      ++badLines;
-      break;
+    for (; blanks > 0; --blanks, ++firstBlank)
+      if (!bad.Add(firstBlank, kBlankLine)) return false;
+    const char* problem = line.problem ? line.problem : ImportLineProblem(line.text, english, chinese);
+    if (problem) return bad.Add(line.number, problem);
+    if (static_cast<int>(chinese.size()) > chineseWidth) {
+      chineseWidth = static_cast<int16_t>(chinese.size());
+      longestChineseLine = line.number;
     }
-    ++badLines;
-    char number[32];
-    std::snprintf(number, sizeof number, "%ld, ", lineNumber);
-    validationMessage_ += number;
-  }
-  return badLines == 0;
+    if (static_cast<int>(english.size()) > englishWidth) {
+      englishWidth = static_cast<int16_t>(english.size());
+      longestEnglishLine = line.number;
+    }
+    return true;
+  });
+  return bad.Empty();
 }
 
 bool CDictDB::ImportFromFile(CStdioFile& file) {
+  CImportText text;
+  return file.SeekToBegin() == 0 && text.Load(file) && ImportFromText(text);
+}
+
+bool CDictDB::ImportFromText(const CImportText& text) {
   bool savedFoldCase = foldCase;
   foldCase = false;
-  file.SeekToBegin();
   bool ok = true;
-  std::string line, english, chinese;
-  while (ok && file.ReadString(line, kImportReadSize) && ParseEntryLine(line, english, chinese))
+  std::string english, chinese;
+  text.ForEachLine([&](const CImportText::Line& line) {
+    if (line.problem || !ParseEntryLine(line.text, english, chinese)) return false;
     ok = AppendEntry(english, chinese);
+    return ok;
+  });
   foldCase = savedFoldCase;
   return ok;
 }

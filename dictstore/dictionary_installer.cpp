@@ -28,6 +28,12 @@ const char kAbortQuestion[] = "你确实要中断此操作吗?";
 // is removed so that the next start expands the dictionary again.
 const char kWriteFailed[] = "《%s》词库写入失败，磁盘可能已满。请腾出磁盘空间后重新启动，系统将自动重建词库。";
 
+// Shown when an abort stopped an expansion: the entries expanded so far
+// stay a dictionary of their own.
+const char kStopped[] =
+    "《%s》词库的解压缩已中断，保留了已解出的%ld个词条。\r\n如需完整的词库，请删除本目录中的 %s.dct "
+    "文件后重新启动，系统将重建词库。";
+
 std::string Format(const char* pattern, const std::string& first, const std::string& second = "") {
   char text[1024];
   std::snprintf(text, sizeof text, pattern, first.c_str(), second.c_str());
@@ -140,10 +146,11 @@ bool CDictionaryInstaller::ReadSourceHeader(const std::string& packagePath) {
 }
 
 // The table is filled under a partial name and takes the dictionary's name
-// only when its whole package was imported: a run killed in the middle, an
-// abort, a damaged package or a full disk leave no data file behind that a
-// later start would take for a complete dictionary; the next start expands
-// it again.
+// only when its whole package was imported or the user stopped the
+// expansion (which keeps the entries expanded so far, and says so): a run
+// killed in the middle, a damaged package or a full disk leave no data
+// file behind that a later start would take for a complete dictionary; the
+// next start expands it again.
 void CDictionaryInstaller::FinishExpansion() {
   dictionary_->JoinImportThread();
   int number = nextToExamine_;
@@ -154,8 +161,10 @@ void CDictionaryInstaller::FinishExpansion() {
   // more means lines were lost or changed on the way.
   const bool damaged =
       !aborted && (pipe_->ExpandResult() < 0 || (written && dictionary_->GetRecordCount() != total_));
+  const long kept = dictionary_->GetRecordCount();
   dictionary_->Close();
-  bool ok = !aborted && !damaged && written && std::rename(partialPath.c_str(), DataFilePath(number).c_str()) == 0;
+  bool ok = !damaged && written && std::rename(partialPath.c_str(), DataFilePath(number).c_str()) == 0;
+  if (ok && aborted) ShowMessage(StoppedMessage(number, kept));
   if (!ok) {
     std::remove(partialPath.c_str());
     if (damaged)
@@ -165,9 +174,16 @@ void CDictionaryInstaller::FinishExpansion() {
     ++nextToExamine_;
   } else if (dictionary_->OpenTable(Dictionary(number).baseName)) {
     dictionary_->BuildIndexes();
-    progress_ = 100;
+    if (!aborted) progress_ = 100;
   }
   Discard();
+}
+
+std::string CDictionaryInstaller::StoppedMessage(int number, long kept) {
+  const DictionaryInfo& info = Dictionary(number);
+  char text[1024];
+  std::snprintf(text, sizeof text, kStopped, info.displayName, kept, info.baseName);
+  return text;
 }
 
 void CDictionaryInstaller::Discard() {

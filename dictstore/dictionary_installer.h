@@ -5,9 +5,10 @@
 // package through a CZpkPipe into a new scrambled table by the
 // dictionary's import thread, one dictionary after the other; the table
 // takes the dictionary's name and its four indexes are built only when the
-// whole package was imported, so it can be searched at once. An aborted,
-// damaged or failed expansion leaves no data file, so the next start
-// expands that dictionary again.
+// whole package was imported, or when the user aborted (the entries
+// expanded so far are kept, as a dictionary of their own, and a message
+// says so), so it can be searched at once. A damaged or failed expansion
+// leaves no data file, so the next start expands that dictionary again.
 //
 // All calls come from one (the interface) thread; the only values shared
 // with the worker and import threads are the pipe's and dictionary's
@@ -61,6 +62,7 @@ class CDictionaryInstaller {
   std::string DataFilePath(int number) const;
   // The name a dictionary's table has while it is being filled.
   static std::string PartialName(int number);
+  static std::string StoppedMessage(int number, long kept);
 
   std::string directory_;
   std::string packageDirectory_;

@@ -24,9 +24,12 @@ std::string Source(int entries, const std::string& marker = "Pelo-Agr-Dict-Sour"
   return text;
 }
 
-// Ticks until the installer is done, as the dialog's timer would.
+// Ticks until the installer is done, as the dialog's timer would; a
+// deadline rather than a count of ticks, so that a loaded machine or a
+// sanitizer build (100,000 entries take seconds there) does not fail it.
 void RunToEnd(CDictionaryInstaller& installer) {
-  for (int i = 0; i < 2000 && !installer.IsDone(); ++i) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!installer.IsDone() && std::chrono::steady_clock::now() < deadline) {
     installer.Tick();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
@@ -103,7 +106,7 @@ TEST(DictionaryInstaller, MissingAndDamagedPackagesAreReportedAndSkipped) {
   EXPECT_TRUE(CDictionaryInstaller::AnyDeliveredDictionaryMissing(dir.path()));
 }
 
-TEST(DictionaryInstaller, AbortLeavesNoHalfDictionaryAndGoesOnWithTheNext) {
+TEST(DictionaryInstaller, AbortKeepsWhatWasExpandedSaysSoAndGoesOnWithTheNext) {
   TestDir dir;
   RecordingMessageHost host;
   ASSERT_TRUE(MakePackage(dir, 0, Source(200000)));
@@ -114,14 +117,35 @@ TEST(DictionaryInstaller, AbortLeavesNoHalfDictionaryAndGoesOnWithTheNext) {
   EXPECT_NE(installer.MessageText().find("普通农业学"), std::string::npos);
   host.QueueAnswer(false);
   EXPECT_FALSE(installer.OnAbort());
+  for (int i = 0; i < 2500 && installer.Progress() < 1; ++i) {  // some entries arrive
+    installer.Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   host.QueueAnswer(true);
   EXPECT_FALSE(installer.OnAbort());  // stays open while the expansion winds down
   EXPECT_EQ(host.Questions().back(), "你确实要中断此操作吗?");
   RunToEnd(installer);
-  EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
   EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr-partial.dct")));
+  int32_t kept = EntryCount(dir, 0);
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, 200000);
   EXPECT_EQ(EntryCount(dir, 1), 10);
-  EXPECT_TRUE(host.Messages().empty());
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0], "《普通农业学》词库的解压缩已中断，保留了已解出的" + std::to_string(kept) +
+                                    "个词条。\r\n如需完整的词库，请删除本目录中的 diagr.dct 文件后重新启动，系统将重建词库。");
+
+  // Every kept entry is whole: the line the abort cut short is dropped.
+  CDictDB db;
+  db.SetDirectory(dir.path());
+  db.SetScrambleMode(kScramblePositionTable);
+  ASSERT_TRUE(db.OpenTable("diagr"));
+  EXPECT_TRUE(db.IndexesCurrent());
+  std::string english, chinese;
+  ASSERT_TRUE(db.GetField(kept - 1, 0, english));
+  ASSERT_TRUE(db.GetField(kept - 1, 1, chinese));
+  EXPECT_EQ(english, "word" + std::to_string(kept - 1));
+  EXPECT_EQ(chinese, "词" + std::to_string(kept - 1));
+  EXPECT_FALSE(CDictionaryInstaller::AnyDeliveredDictionaryMissing(dir.path()));
 }
 
 TEST(DictionaryInstaller, AbortWithNothingRunningFinishes) {

@@ -23,7 +23,7 @@ void CDBF::SetExtensions(const std::string& dataExtension, const std::string& in
 
 std::string CDBF::MakePath(const std::string& name, const std::string& extension) const {
   std::string path = directory_;
-  if (!path.empty()) path += "/";
+  if (!path.empty() && path.back() != '/') path += "/";
   path += name;
   if (name.find('.') == std::string::npos) {
     if (extension.empty() || extension[0] != '.') path += ".";
@@ -143,6 +143,9 @@ bool CDBF::ReadHeader() {
   int header = static_cast<int16_t>(DecodeFixed16(prefix + dbf::kHeaderLengthOffset));
   int record = static_cast<int16_t>(DecodeFixed16(prefix + dbf::kRecordLengthOffset));
   int fields = (header - dbf::kHeaderOverhead) / dbf::kDescriptorSize;
+  // A negative count is never written: taking it as an empty table would
+  // let the next append overwrite the first record.
+  if (count < 0) return false;
   if (fields < 1 || header != dbf::HeaderLengthFor(fields) || record < 2 || length < header) return false;
 
   std::vector<unsigned char> descriptors(static_cast<size_t>(fields) * dbf::kDescriptorSize);

@@ -42,7 +42,7 @@ class CDBF : public CEncrypticFile {
   bool IsShareExclusive() const { return shareExclusive_; }
   void SetSkipDeleted(bool skip) { skipDeleted_ = skip; }
 
-  // directory + "/" (when non-empty) + name, then "." + extension when the
+  // directory + "/" (when non-empty and not ending with one) + name, then "." + extension when the
   // name holds no '.'.
   std::string DataFilePath(const std::string& name) const;
   std::string IndexFilePath(const std::string& name) const;
@@ -51,6 +51,10 @@ class CDBF : public CEncrypticFile {
   // name only closes (true). False when the file cannot be opened or is not
   // a sound table; the file is then closed.
   bool OpenTable(const char* name);
+  // True when the last OpenTable opened the data file but found no sound
+  // table in it (a damaged header); false when it could not open the file
+  // at all (missing, locked, not permitted) or succeeded.
+  bool IsDamaged() const { return failure_.damaged; }
   bool OpenTable(const std::string& name) { return OpenTable(name.c_str()); }
   // Closes what is open, calls DefineFields and creates an empty table.
   // False when the fields are unusable (no field, a width outside 1..255,

@@ -328,6 +328,10 @@ TEST(RecordFile, DamagedFilesAreRefusedAsDamaged) {
   }
   const std::string good = ReadFileBytes(dir.Path("good.dbf"));
   ASSERT_EQ(good.size(), 97u + 3 * 31);
+  CDBF missing;
+  missing.SetDirectory(dir.path());
+  EXPECT_FALSE(missing.OpenTable("absent"));
+  EXPECT_FALSE(missing.IsDamaged());
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.what);
     std::string bytes = good;
@@ -338,6 +342,7 @@ TEST(RecordFile, DamagedFilesAreRefusedAsDamaged) {
     ASSERT_EQ(table.OpenTable("bad"), damage.accepted);
     EXPECT_EQ(table.IsOpen(), damage.accepted);
     EXPECT_EQ(table.Failure().damaged, !damage.accepted);
+    EXPECT_EQ(table.IsDamaged(), !damage.accepted);
     if (!damage.accepted) continue;
     EXPECT_EQ(table.GetRecordCount(), damage.count);
     std::vector<std::string> expected = {"one", "two", "three"};

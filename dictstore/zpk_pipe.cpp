@@ -197,7 +197,9 @@ bool CZpkPipe::ReadLine(std::string& line, size_t bufferSize) {
     // rest of an over-long line is not taken for a line of its own.
     if (line.size() < maxBytes) line.push_back(static_cast<char>(byte));
   }
-  return inLine;
+  // After an abort the text ends wherever the worker stopped: a last line
+  // without its line end may be cut in the middle of an entry.
+  return inLine && !IsAborted();
 }
 
 }  // namespace tevo

@@ -45,7 +45,8 @@ class CZpkPipe : public CLzwFileCodec, public ILineSource {
   // package, when a worker was already started, or if no thread can be made.
   bool StartWorker();
   // Consumer side: see ILineSource. Lines end at CR or LF; empty lines are
-  // skipped; the part of a line beyond the buffer is dropped.
+  // skipped; the part of a line beyond the buffer is dropped, and so is a
+  // last line that an abort cut short.
   bool ReadLine(std::string& line, size_t bufferSize) override;
   // Ends the worker (abort flag, then join: within one byte or one short
   // sleep) and closes the package. Owning thread only.

@@ -48,4 +48,56 @@ std::string Utf8ToGbk(const std::string& utf8) {
   return IsAscii(utf8) ? utf8 : Convert("GBK", "UTF-8", utf8);
 }
 
+bool IsValidUtf8(const std::string& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t n = bytes.size();
+  for (size_t i = 0; i < n;) {
+    unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > n) return false;
+    for (size_t k = 1; k < length; ++k)
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+    // The second byte's range rules out overlong forms, surrogates and
+    // code points past U+10FFFF.
+    unsigned char second = p[i + 1];
+    if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
+        (c == 0xF4 && second > 0x8F))
+      return false;
+    i += length;
+  }
+  return true;
+}
+
+CStrictUtf8ToGbk::CStrictUtf8ToGbk() : handle_(iconv_open("GBK", "UTF-8")) {}
+
+CStrictUtf8ToGbk::~CStrictUtf8ToGbk() {
+  if (handle_ != reinterpret_cast<void*>(-1)) iconv_close(static_cast<iconv_t>(handle_));
+}
+
+bool CStrictUtf8ToGbk::Convert(const std::string& utf8, std::string& gbk) {
+  gbk.clear();
+  if (IsAscii(utf8)) {
+    gbk = utf8;
+    return true;
+  }
+  if (handle_ == reinterpret_cast<void*>(-1)) return false;
+  iconv_t cd = static_cast<iconv_t>(handle_);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* in = const_cast<char*>(utf8.data());
+  size_t inLeft = utf8.size();
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* out = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
+    gbk.append(buffer, static_cast<size_t>(out - buffer));
+    if (rc == static_cast<size_t>(-1) && errno != E2BIG) return false;
+  }
+  return true;
+}
+
 }  // namespace tevo

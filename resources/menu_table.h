@@ -56,7 +56,7 @@ inline constexpr MenuTemplate kMainMenu[] = {
 #undef TEVO_MENU
 
 // Keys of the accelerator table, independent of any window toolkit.
-enum class AccelKey { kLetterC, kLetterV, kLetterT, kLetterN, kLetterO, kLetterS, kLetterX, kLetterZ,
+enum class AccelKey { kLetterC, kLetterV, kLetterT, kLetterN, kLetterO, kLetterX, kLetterZ,
                       kInsert, kDelete, kBackspace, kF1, kF6 };
 enum AccelModifier { kNone = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
 
@@ -66,15 +66,17 @@ struct AcceleratorTemplate {
   int command;
 };
 
+// The framework's save command (57603) has no key: the window holds no
+// document, so saving could only write an empty file over the one chosen.
 inline constexpr AcceleratorTemplate kAccelerators[] = {
     {kCtrl, AccelKey::kLetterC, kCmdCopy},          {kCtrl, AccelKey::kInsert, kCmdCopy},
     {kCtrl, AccelKey::kLetterV, kCmdPaste},         {kShift, AccelKey::kInsert, kCmdPaste},
     {kCtrl, AccelKey::kLetterT, kCmdConverter},     {kNone, AccelKey::kF1, kCmdHelp},
     {kCtrl, AccelKey::kLetterN, kCmdNewDocument},   {kCtrl, AccelKey::kLetterO, kCmdOpenDocument},
-    {kCtrl, AccelKey::kLetterS, kCmdSaveDocument},  {kCtrl, AccelKey::kLetterX, kCmdCut},
-    {kShift, AccelKey::kDelete, kCmdCut},           {kCtrl, AccelKey::kLetterZ, kCmdUndo},
-    {kAlt, AccelKey::kBackspace, kCmdUndo},         {kShift, AccelKey::kF1, kCmdContextHelp},
-    {kNone, AccelKey::kF6, kCmdNextPane},           {kShift, AccelKey::kF6, kCmdPreviousPane},
+    {kCtrl, AccelKey::kLetterX, kCmdCut},           {kShift, AccelKey::kDelete, kCmdCut},
+    {kCtrl, AccelKey::kLetterZ, kCmdUndo},          {kAlt, AccelKey::kBackspace, kCmdUndo},
+    {kShift, AccelKey::kF1, kCmdContextHelp},       {kNone, AccelKey::kF6, kCmdNextPane},
+    {kShift, AccelKey::kF6, kCmdPreviousPane},
 };
 
 }  // namespace tevo::res

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "dictstore/dict_test_support.h"
@@ -69,7 +70,8 @@ TEST_F(UserDictionaryTest, RefusesADictionaryWithOtherWidths) {
   CDictDB editor;
   editor.SetDirectory(other.path());
   EXPECT_FALSE(OpenUserDictionaryForEditing(editor));
-  EXPECT_EQ(host.Messages().back(), "自定义词典数据错误，不能操作！");
+  EXPECT_EQ(host.Messages().back().rfind("自定义词典数据错误，不能操作！", 0), 0u);
+  EXPECT_TRUE(std::filesystem::exists(other.Path("diuse.dct")));
 }
 
 TEST_F(UserDictionaryTest, AddChecksEmptySidesAndDuplicates) {
@@ -83,6 +85,21 @@ TEST_F(UserDictionaryTest, AddChecksEmptySidesAndDuplicates) {
   EXPECT_EQ(host.Messages().back(), "要添加的词条已经存在!");
   EXPECT_EQ(AddUserEntry(db, " apple", "苹果", changed), AddResult::kAdded);  // not trimmed
   EXPECT_EQ(db.GetRecordCount(), 2);
+}
+
+TEST_F(UserDictionaryTest, AddRefusesSidesLongerThanTheFieldInsteadOfCuttingThem) {
+  std::string fifty;
+  for (int i = 0; i < 50; ++i) fifty += "麦";
+  bool changed = false;
+  EXPECT_EQ(AddUserEntry(db, std::string(100, 'e'), fifty, changed), AddResult::kAdded);
+  EXPECT_EQ(AddUserEntry(db, std::string(101, 'e'), "麦", changed), AddResult::kTooLong);
+  EXPECT_NE(host.Messages().back().find("英文词意超过了100个字节"), std::string::npos);
+  EXPECT_EQ(AddUserEntry(db, "wheat", fifty + "麦", changed), AddResult::kTooLong);
+  EXPECT_NE(host.Messages().back().find("中文词意超过了100个字节"), std::string::npos);
+  EXPECT_EQ(db.GetRecordCount(), 1);
+  std::string stored;
+  ASSERT_TRUE(db.GetField(0, 1, stored));
+  EXPECT_EQ(stored, fifty);
 }
 
 TEST_F(UserDictionaryTest, ImportAppendsThenReplaces) {
@@ -103,13 +120,48 @@ TEST_F(UserDictionaryTest, ImportRefusalsLeaveTheDictionaryAlone) {
   EXPECT_EQ(host.Messages().back(), "指定的文件不能打开");
 
   EXPECT_FALSE(Import("ok;好\nbad line\n", ImportMode::kReplace));
-  EXPECT_EQ(host.Messages().back(), "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n2, ");
+  EXPECT_EQ(host.Messages().back(), "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n2（没有分号）, ");
 
   std::string longEnglish(101, 'e');
   EXPECT_FALSE(Import("ok;好\n" + longEnglish + ";长\n", ImportMode::kReplace));
   EXPECT_EQ(host.Messages().back(),
             "词条长超过了100个字母（50个汉字），\r最长英文词在2行，最长中文词在1行，\r请修改使之短于100个字母!");
   EXPECT_EQ(Englishes(), std::vector<std::string>{"rice"});
+}
+
+TEST_F(UserDictionaryTest, Utf8FilesAreStoredAsGbkAndMangledLinesImportNothing) {
+  // 苹果 and 梨 in UTF-8, with and without a byte-order mark.
+  ASSERT_TRUE(Import("\xEF\xBB\xBF" "apple;\xE8\x8B\xB9\xE6\x9E\x9C\r\n", ImportMode::kAppend));
+  ASSERT_TRUE(Import("pear;\xE6\xA2\xA8\n\n", ImportMode::kAppend));
+  EXPECT_TRUE(db.FindEntry("apple", "苹果"));
+  EXPECT_TRUE(db.FindEntry("pear", "梨"));
+  const std::string nul("apple;苹\0果\n", 11);
+  for (const std::string& text : {nul, std::string("apple;苹果\rpear;梨\r")}) {
+    EXPECT_FALSE(Import(text, ImportMode::kReplace));
+    EXPECT_EQ(db.GetRecordCount(), 2);
+  }
+}
+
+TEST_F(UserDictionaryTest, ReplacingEntriesAsksFirstWhenAsked) {
+  bool changed = false;
+  const std::string replacement = WriteText("oats;燕麦\n");
+  ASSERT_TRUE(ImportUserEntries(db, replacement, ImportMode::kReplace, changed, summary, true));
+  EXPECT_TRUE(host.Questions().empty()) << "an empty dictionary loses nothing";
+  ASSERT_TRUE(Import("rye;黑麦\n", ImportMode::kAppend));
+  const std::string again = WriteText("barley;大麦\n");
+
+  host.QueueAnswer(false);
+  changed = false;
+  EXPECT_FALSE(ImportUserEntries(db, again, ImportMode::kReplace, changed, summary, true));
+  EXPECT_FALSE(changed);
+  ASSERT_EQ(host.Questions().size(), 1u);
+  EXPECT_EQ(host.Questions()[0],
+            "自定义词典中现有2个词条，替换后它们将全部被所引入的词条取代。\r\n你确实要替换吗?");
+  EXPECT_EQ(Englishes(), (std::vector<std::string>{"oats", "rye"}));
+
+  host.QueueAnswer(true);
+  EXPECT_TRUE(ImportUserEntries(db, again, ImportMode::kReplace, changed, summary, true));
+  EXPECT_EQ(Englishes(), std::vector<std::string>{"barley"});
 }
 
 TEST_F(UserDictionaryTest, FailedWritesKeepWhatWasStored) {
