@@ -57,7 +57,7 @@ TEST(CliInstalledLayout, PrefixCopyExpandsIntoTheUsersDataFolderOnFirstUse) {
   CliResult first = copy.Run("lookup ri");
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, "rice\n");
-  EXPECT_EQ(copy.Run("add grain 谷物").status, 0);
+  EXPECT_EQ(copy.Run(std::string("add grain ") + u8"谷物").status, 0);
   EXPECT_EQ(copy.Run("lookup --dict diuse gr").out, "grain\n");
   EXPECT_EQ(copy.Run("lookup --dict digen b").out, "book\n");
   for (const char* written : {"diagr.dct", "digen.dct", "diuse.dct"}) {
