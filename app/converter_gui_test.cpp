@@ -18,6 +18,7 @@
 
 #include "app/gbk_wx.h"
 #include "app/metro_convert_dlg.h"
+#include "app/template_control.h"
 #include "app/unit_maintenance_category.h"
 #include "app/unit_maintenance_category_edit.h"
 #include "app/unit_maintenance_number.h"
@@ -56,7 +57,7 @@ int Press(wxDialog& dialog, int id) {
 }
 
 void Type(wxDialog& dialog, int id, const std::string& gbk) {
-  static_cast<wxTextCtrl*>(dialog.FindWindow(id))->SetValue(ToWx(gbk));
+  TemplateControl<wxTextCtrl>(&dialog, id)->SetValue(ToWx(gbk));
 }
 
 std::string Text(wxWindow& window, int id) { return ControlText(&window, id); }
@@ -93,7 +94,7 @@ class ConverterTest : public ::testing::Test {
 
   template <typename T>
   T* Control(int id) {
-    return static_cast<T*>(window_->FindWindow(id));
+    return TemplateControl<T>(window_, id);
   }
   std::vector<std::string> Results() {
     std::vector<std::string> lines;
@@ -273,7 +274,7 @@ TEST_F(ConverterTest, AddsANonLinearCategoryAndConvertsFahrenheit) {
         EXPECT_EQ(Text(entry, res::kMainUnitEdit), "主单位");
         Type(entry, res::kCategoryNameEdit, "温度");
         Type(entry, res::kMainUnitEdit, "摄氏度");
-        static_cast<wxCheckBox*>(entry.FindWindow(res::kNonLinearCheck))->SetValue(true);
+        TemplateControl<wxCheckBox>(&entry, res::kNonLinearCheck)->SetValue(true);
         return Press(entry, res::kOkButton);
       }),
       In<CMetroUnitDlg>([](CMetroUnitDlg& units) {

@@ -11,6 +11,7 @@
 #include "app/colour_value.h"
 #include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "app/tevo_app.h"
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
@@ -42,16 +43,16 @@ CDCForm::~CDCForm() {
 
 void CDCForm::CreateControls() {
   CreateTemplateControls(this, res::kFormTemplate);
-  queryBox_ = static_cast<wxComboBox*>(FindWindow(res::kQueryBox));
-  findButton_ = static_cast<wxButton*>(FindWindow(res::kFindButton));
-  suffixCheck_ = static_cast<wxCheckBox*>(FindWindow(res::kSuffixCheck));
-  fuzzyCheck_ = static_cast<wxCheckBox*>(FindWindow(res::kFuzzyCheck));
-  headwordList_ = static_cast<wxListBox*>(FindWindow(res::kHeadwordList));
-  statusLine_ = static_cast<wxStaticText*>(FindWindow(res::kStatusLine));
-  moreButton_ = static_cast<wxButton*>(FindWindow(res::kMoreButton));
-  headwordField_ = static_cast<wxTextCtrl*>(FindWindow(res::kHeadwordField));
-  resultPane_ = static_cast<wxTextCtrl*>(FindWindow(res::kResultPane));
-  selector_ = static_cast<wxChoice*>(FindWindow(res::kDictionarySelector));
+  queryBox_ = TemplateControl<wxComboBox>(this, res::kQueryBox);
+  findButton_ = TemplateControl<wxButton>(this, res::kFindButton);
+  suffixCheck_ = TemplateControl<wxCheckBox>(this, res::kSuffixCheck);
+  fuzzyCheck_ = TemplateControl<wxCheckBox>(this, res::kFuzzyCheck);
+  headwordList_ = TemplateControl<wxListBox>(this, res::kHeadwordList);
+  statusLine_ = TemplateControl<wxStaticText>(this, res::kStatusLine);
+  moreButton_ = TemplateControl<wxButton>(this, res::kMoreButton);
+  headwordField_ = TemplateControl<wxTextCtrl>(this, res::kHeadwordField);
+  resultPane_ = TemplateControl<wxTextCtrl>(this, res::kResultPane);
+  selector_ = TemplateControl<wxChoice>(this, res::kDictionarySelector);
   moreButton_->Disable();
 }
 

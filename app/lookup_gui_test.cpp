@@ -88,6 +88,7 @@ TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {
   std::vector<std::string> many;
   for (int i = 0; i < 60000; ++i) many.push_back("term" + std::to_string(i) + ";术语");
   MakePackage(dir_, 1, many);
+  ExpandPackages(dir_);
   Start();
   frame_->RouteCommand(res::kCmdCommonDictionary);
   Settle();

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "app/unit_maintenance_category.h"
 #include "units/metro_array_enhance.h"
 
@@ -14,11 +15,11 @@ namespace tevo {
 CMetroConvertDlg::CMetroConvertDlg(wxWindow* parent, CMetroArrayEnhance* list)
     : wxDialog(parent, res::kConverterDialog, ToWx(res::kConverterTemplate.caption)), categories_(list) {
   BuildConverterDialog(this, res::kConverterTemplate);
-  value_ = static_cast<wxTextCtrl*>(FindWindow(res::kConvertValueEdit));
-  unitChoice_ = static_cast<wxChoice*>(FindWindow(res::kConvertUnitChoice));
-  categoryChoice_ = static_cast<wxChoice*>(FindWindow(res::kConvertCategoryChoice));
-  resultEdit_ = static_cast<wxTextCtrl*>(FindWindow(res::kConvertResultEdit));
-  resultList_ = static_cast<wxListBox*>(FindWindow(res::kConvertResultList));
+  value_ = TemplateControl<wxTextCtrl>(this, res::kConvertValueEdit);
+  unitChoice_ = TemplateControl<wxChoice>(this, res::kConvertUnitChoice);
+  categoryChoice_ = TemplateControl<wxChoice>(this, res::kConvertCategoryChoice);
+  resultEdit_ = TemplateControl<wxTextCtrl>(this, res::kConvertResultEdit);
+  resultList_ = TemplateControl<wxListBox>(this, res::kConvertResultList);
   value_->ChangeValue(ToWx(res::kInitialConvertValue));
 
   Bind(

@@ -19,7 +19,7 @@ namespace {
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 TEST_F(GuiTest, FirstStartExpandsTheDictionariesThenFindsAWord) {
-  MakeDeliveredPackages();
+  MakeUnexpandedPackages();
   Start();
   EXPECT_TRUE(host_.Messages().empty());
   EXPECT_TRUE(Exists(dir_.Path("diagr.dct")));

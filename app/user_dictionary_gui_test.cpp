@@ -3,6 +3,7 @@
 
 #include "app/gui_test_support.h"
 #include "app/help_viewer.h"
+#include "app/template_control.h"
 #include "app/user_dictionary_dialog.h"
 
 namespace tevo {
@@ -15,8 +16,8 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
   form_->runUserEditor = [&](CDictDB& db) {
     CUserDictDialog editor(frame_, db);
     editor.Show();
-    auto* english = static_cast<wxTextCtrl*>(editor.FindWindow(res::kEnglishEdit));
-    auto* chinese = static_cast<wxTextCtrl*>(editor.FindWindow(res::kChineseEdit));
+    auto* english = TemplateControl<wxTextCtrl>(&editor, res::kEnglishEdit);
+    auto* chinese = TemplateControl<wxTextCtrl>(&editor, res::kChineseEdit);
     english->ChangeValue("harrow");
     chinese->ChangeValue(ToWx("耙"));
     editor.OnAdd();
