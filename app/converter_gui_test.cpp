@@ -9,6 +9,7 @@
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <deque>
@@ -257,6 +258,54 @@ TEST_F(ConverterTest, AddsALinearUnitAndChangesTheMainUnitKeepingItsFactor) {
   EXPECT_EQ(Control<wxChoice>(res::kConvertCategoryChoice)->GetSelection(), 0);
   EXPECT_EQ(Results().size(), 7u);
   EXPECT_EQ(Results()[6], " 39 英寸");
+}
+
+// Shows a list dialog, checks that its list has the keyboard and presses
+// Enter there through the X server (which opens the next dialog of the
+// script), then hides it again.
+int PressEnterInList(wxDialog& dialog, wxListBox* list) {
+  auto settle = [] {
+    for (int i = 0; i < 25; ++i) {
+      wxYield();
+      wxMilliSleep(10);
+    }
+  };
+  dialog.Show();
+  dialog.Raise();
+  settle();
+  EXPECT_EQ(wxWindow::FindFocus(), list) << "dialog " << dialog.GetId() << " opens with the focus in its list";
+  wxUIActionSimulator().Char(WXK_RETURN);
+  settle();
+  EXPECT_TRUE(dialog.IsShown()) << "Enter does not close dialog " << dialog.GetId();
+  dialog.Hide();
+  return res::kOkButton;
+}
+
+TEST_F(ConverterTest, EnterInEitherMaintenanceListMeansMaintain) {
+  bool unitsOpened = false;
+  Maintain({
+      In<CMetroClassDlg>([](CMetroClassDlg& categories) { return PressEnterInList(categories, categories.List()); }),
+      In<CMetroUnitDlg>([&](CMetroUnitDlg&) {
+        unitsOpened = true;
+        return res::kOkButton;
+      }),
+  });
+  EXPECT_TRUE(unitsOpened);
+
+  std::string unitTitle;
+  Maintain({
+      In<CMetroClassDlg>([](CMetroClassDlg& categories) {
+        categories.OnMaintain();
+        return res::kOkButton;
+      }),
+      In<CMetroUnitDlg>([](CMetroUnitDlg& units) { return PressEnterInList(units, units.List()); }),
+      In<CLinearUnitDlg>([&](CLinearUnitDlg& unit) {
+        unitTitle = FromWx(unit.GetTitle());
+        return res::kCancelButton;
+      }),
+  });
+  EXPECT_EQ(unitTitle, "修 改 单 位");
+  EXPECT_FALSE(list_.IsModified());
 }
 
 TEST_F(ConverterTest, AddsANonLinearCategoryAndConvertsFahrenheit) {

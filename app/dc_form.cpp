@@ -67,8 +67,15 @@ void CDCForm::BindEvents() {
     if (!exchanging_) OnQueryEdited();
   };
   Bind(wxEVT_TEXT, edited, res::kQueryBox);
-  Bind(wxEVT_COMBOBOX_CLOSEUP, edited, res::kQueryBox);
-  Bind(wxEVT_COMBOBOX, edited, res::kQueryBox);
+  // A closed drop-down leaves the keyboard focus on its arrow button, where
+  // Enter would open it again; the edit field takes it back, so that Enter
+  // searches for the query just picked.
+  auto closed = [this, edited](wxCommandEvent& event) {
+    edited(event);
+    CallAfter([this] { FocusQueryField(); });
+  };
+  Bind(wxEVT_COMBOBOX_CLOSEUP, closed, res::kQueryBox);
+  Bind(wxEVT_COMBOBOX, closed, res::kQueryBox);
   Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
     if (app_.autoShowResult) ShowTranslation();
   }, res::kHeadwordList);
@@ -78,6 +85,13 @@ void CDCForm::BindEvents() {
     app_.currentDictionary = selected < 0 ? 0 : selected;
     SwitchDictionary();
   }, res::kDictionarySelector);
+
+  // Alt and a control's access key reach the control first, also where a
+  // menu title has the same key ("&E编辑" and " &E词尾查询").
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetModifiers() == wxMOD_ALT && ActivateAccessKey(event.GetKeyCode())) return;
+    event.Skip();
+  });
 
   queryBox_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     focusArea = kFocusQuery;
@@ -99,6 +113,52 @@ void CDCForm::BindEvents() {
       event.Skip();
     });
   }
+}
+
+namespace {
+
+// The letter after the single "&" of a caption, upper case; 0 when none.
+int AccessKey(const wxString& caption) {
+  for (size_t i = 0; i + 1 < caption.length(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<int>(wxToupper(caption[i + 1]));
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool CDCForm::ActivateAccessKey(int key) {
+  if (key <= 0 || key > 0x7F) return false;
+  key = wxToupper(key);
+  for (wxWindow* child : GetChildren()) {
+    if (!child->IsEnabled() || AccessKey(child->GetLabel()) != key) continue;
+    if (auto* check = dynamic_cast<wxCheckBox*>(child)) {
+      check->SetValue(!check->GetValue());
+      wxCommandEvent click(wxEVT_CHECKBOX, check->GetId());
+      click.SetInt(check->GetValue());
+      click.SetEventObject(check);
+      check->ProcessWindowEvent(click);
+      return true;
+    }
+    if (auto* button = dynamic_cast<wxButton*>(child)) {
+      wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+      click.SetEventObject(button);
+      button->ProcessWindowEvent(click);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CDCForm::FocusQueryField() {
+  if (!queryBox_->IsEnabled()) return;
+  queryBox_->SetFocus();
+  queryBox_->SetInsertionPointEnd();
 }
 
 void CDCForm::ApplyColours() {

@@ -78,6 +78,9 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   // Repaints the form and its controls in the application's background colour.
   void ApplyColours();
   void ClearHistory();
+  // Alt and `key`: clicks the enabled check box or button whose caption has
+  // that access key. False when none has.
+  bool ActivateAccessKey(int key);
   void CopySelection();
   void PasteIntoQuery();
 
@@ -100,6 +103,8 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   void CreateControls();
   void BindEvents();
   void FillSelector();
+  // Puts the keyboard focus into the query box's edit field.
+  void FocusQueryField();
   void SetFindFace(bool show, bool enable);
   void UpdateHistory();
   void StopWorker();

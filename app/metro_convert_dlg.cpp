@@ -5,6 +5,8 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include "app/accelerator_keys.h"
+#include "app/command_target.h"
 #include "app/gbk_wx.h"
 #include "app/template_control.h"
 #include "app/unit_maintenance_category.h"
@@ -37,6 +39,11 @@ CMetroConvertDlg::CMetroConvertDlg(wxWindow* parent, CMetroArrayEnhance* list)
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnCloseButton(); }, res::kCancelButton);
   SetEscapeId(res::kCancelButton);
+  // The show/hide key works here too: it hides the window that has the focus.
+  std::vector<wxAcceleratorEntry> keys = AcceleratorEntries(res::kCmdConverter);
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { ToggleVisible(); }, MenuIdOfCommand(res::kCmdConverter));
   // The close box hides the window too; only the program's end destroys it.
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     if (event.CanVeto()) {
@@ -65,13 +72,24 @@ void CMetroConvertDlg::SetData(CMetroArrayEnhance* list) {
 void CMetroConvertDlg::ToggleVisible() {
   visible_ = visible_ ? 0 : 1;
   Show(visible_ != 0);
-  if (visible_) Raise();
+  if (visible_) {
+    Raise();
+  } else {
+    ReturnFocusToParent();
+  }
 }
 
 void CMetroConvertDlg::OnCloseButton() {
   Hide();
   visible_ = 0;
+  ReturnFocusToParent();
   if (onHidden) onHidden();
+}
+
+// Without a window manager nobody else hands the keyboard back to the main
+// window once this one is hidden.
+void CMetroConvertDlg::ReturnFocusToParent() {
+  if (GetParent() != nullptr && GetParent()->IsShown()) GetParent()->Raise();
 }
 
 CMetroClassEnhance* CMetroConvertDlg::CurrentCategory() const {

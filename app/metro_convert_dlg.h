@@ -63,6 +63,7 @@ class CMetroConvertDlg : public wxDialog {
 
 
  private:
+  void ReturnFocusToParent();
   CMetroClassEnhance* CurrentCategory() const;
   void FillCategories();
   void FillUnits();
