@@ -23,9 +23,14 @@ class KeyboardTest : public GuiTest {
   void Wait(int milliseconds = 250) {
     PumpUntil([] { return false; }, milliseconds);
   }
-  void Press(int key, int modifiers = wxMOD_NONE) {
+  // Presses a key and waits until `answered` holds (or a short while).
+  void Press(int key, int modifiers = wxMOD_NONE, const std::function<bool()>& answered = nullptr) {
     simulator_.Char(key, modifiers);
-    Wait();
+    if (answered) {
+      PumpUntil(answered, 2000);
+    } else {
+      Wait();
+    }
   }
 
   wxUIActionSimulator simulator_;
@@ -54,28 +59,34 @@ TEST_F(KeyboardTest, EnterAfterPickingAPastQuerySearchesForIt) {
 }
 
 TEST_F(KeyboardTest, CtrlTShowsTheConverterAndHidesItFromWithin) {
-  Press('t', wxMOD_CONTROL);
+  auto shown = [this] { return app_.Converter().IsShown(); };
+  auto hidden = [this] { return !app_.Converter().IsShown(); };
+  Press('t', wxMOD_CONTROL, shown);
+  Wait(100);  // the focus moves into the new window
   ASSERT_TRUE(app_.Converter().IsShown());
   wxWindow* focus = wxWindow::FindFocus();
   ASSERT_NE(focus, nullptr);
   EXPECT_EQ(wxGetTopLevelParent(focus), app_.Converter().Window()) << "the converter has the keyboard";
-  Press('t', wxMOD_CONTROL);
+  Press('t', wxMOD_CONTROL, hidden);
   EXPECT_FALSE(app_.Converter().IsShown());
   EXPECT_FALSE(app_.Converter().Window()->IsShown());
   EXPECT_FALSE(MenuItem(res::kCmdConverter)->IsChecked());
   // The main window has the keyboard back: the key shows it once more.
-  Press('t', wxMOD_CONTROL);
+  Wait(100);
+  Press('t', wxMOD_CONTROL, shown);
   EXPECT_TRUE(app_.Converter().IsShown());
   frame_->RouteCommand(res::kCmdConverter);
 }
 
 TEST_F(KeyboardTest, AltAndAnAccessKeyTickTheCheckBoxBeforeTheMenuTitleOpens) {
   Search("soil");
-  Press('e', wxMOD_ALT);
+  auto* suffix = Control<wxCheckBox>(res::kSuffixCheck);
+  Press('e', wxMOD_ALT, [suffix] { return suffix->GetValue(); });
   EXPECT_TRUE(Control<wxCheckBox>(res::kSuffixCheck)->GetValue()) << "Alt+E ticks the suffix search";
   Settle();
   EXPECT_EQ(Items(), (std::vector<std::string>{"soil", "subsoil", "topsoil"}));
-  Press('i', wxMOD_ALT);
+  auto* fuzzy = Control<wxCheckBox>(res::kFuzzyCheck);
+  Press('i', wxMOD_ALT, [fuzzy] { return fuzzy->GetValue(); });
   Settle();
   EXPECT_TRUE(Control<wxCheckBox>(res::kFuzzyCheck)->GetValue());
   EXPECT_FALSE(Control<wxCheckBox>(res::kSuffixCheck)->GetValue());
