@@ -222,6 +222,9 @@ void CDCForm::SwitchDictionary() {
   bool opened = searchDb_.OpenDictionary(app_.currentDictionary) &&
                 displayDb_.OpenDictionary(app_.currentDictionary);
   if (!opened) ShowMessage(OpenFailureMessage(app_.currentDictionary));
+  // Translations from the other dictionary go; the new search shows its own.
+  headwordField_->ChangeValue(wxString());
+  resultPane_->ChangeValue(wxString());
   OnQueryEdited();
   OnFind();
 }

@@ -125,6 +125,8 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   bool initialised_ = false;
   bool showFace_ = false;
   bool exchanging_ = false;
+  // Index of the first headword of the running "more" batch (0 otherwise).
+  int firstNewItem_ = 0;
 
   // Exchanged values.
   std::string resultText_;

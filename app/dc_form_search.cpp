@@ -50,9 +50,11 @@ void CDCForm::OnFind() {
   if (suffixChecked_) searchDb_.fuzzyMode = false;
   searchDb_.fuzzyMode = fuzzyChecked_;
   if (fuzzyChecked_) searchDb_.suffixMode = false;
+  firstNewItem_ = 0;
   worker_.StartFirst(searchDb_, queryText_, bridge_, bridge_);
   selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
-  if (!queryText_.empty()) UpdateHistory();
+  // A query of blanks alone finds nothing and is no history entry.
+  if (queryText_.find_first_not_of(" \t") != std::string::npos) UpdateHistory();
   queryBox_->Dismiss();
 }
 
@@ -67,6 +69,7 @@ void CDCForm::UpdateHistory() {
 
 void CDCForm::OnMore() {
   if (searchDb_.scanRunning.load()) return;
+  firstNewItem_ = static_cast<int>(headwordList_->GetCount());
   worker_.StartMore(searchDb_, bridge_, bridge_);
 }
 
@@ -107,9 +110,17 @@ void CDCForm::OnTimerTick() {
   if (!bridge_.TakeSearchDone()) return;
   SyncHeadwordList();
   ReadValues();
-  selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
+  // After "more" the first new headword is selected and in sight.
+  int count = static_cast<int>(headwordList_->GetCount());
+  selectedIndex_ = count == 0 ? -1 : (firstNewItem_ < count ? firstNewItem_ : 0);
   statusText_ = bridge_.StatusText();
+  // Translations stay only while their headword is still listed.
+  if (headwordList_->FindString(ToWx(headwordText_), true) == wxNOT_FOUND) {
+    headwordText_.clear();
+    resultText_.clear();
+  }
   WriteValues();
+  if (selectedIndex_ >= 0) headwordList_->EnsureVisible(selectedIndex_);
   if (app_.autoShowResult) ShowTranslation();
 }
 

@@ -1,6 +1,8 @@
 // The lookup form on the real windows: match modes, batches, dictionary
 // switching, cancelling a fuzzy scan, the history and the display options.
 #include <atomic>
+#include <functional>
+#include <utility>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -36,6 +38,8 @@ TEST_F(GuiTest, SuffixFuzzyAndListAllWithMoreBatches) {
   Click(res::kMoreButton);
   Settle();
   EXPECT_EQ(List()->GetCount(), 100u);
+  EXPECT_EQ(List()->GetSelection(), 50) << "the first new headword, not the top of the list";
+  EXPECT_EQ(Text(res::kHeadwordField), FromWx(List()->GetString(50)));
   EXPECT_FALSE(form_->ShowsShowFace());
   Click(res::kMoreButton);
   Settle();
@@ -147,6 +151,45 @@ TEST_F(GuiTest, HistoryKeepsTwentyNineQueriesOldestAtTheTop) {
   EXPECT_EQ(FromWx(QueryBox()->GetValue()), "");
   EXPECT_FALSE(MenuItem(res::kCmdClearHistory)->IsEnabled());
   EXPECT_FALSE(FindButton()->IsEnabled());
+}
+
+TEST_F(GuiTest, TranslationsGoWhenTheListNoLongerHoldsTheirHeadword) {
+  MakeDeliveredPackages();
+  Start();
+  frame_->RouteCommand(res::kCmdAutoShowResult);  // off: nothing shows them again by itself
+  auto shown = [this] { return std::make_pair(Text(res::kHeadwordField), Text(res::kResultPane)); };
+  const auto nothing = std::make_pair(std::string(), std::string());
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+  } cases[] = {
+      {"a search that finds nothing", [this] { Search("rice"); }},
+      {"a search without the headword", [this] { Search("soy"); }},
+      {"an empty query", [this] { Search(""); }},
+      {"a dictionary switch", [this] {
+         frame_->RouteCommand(res::kCmdCommonDictionary);
+         Settle();
+         frame_->RouteCommand(res::kCmdGeneralDictionary);
+         Settle();
+       }},
+  };
+  for (const Case& c : cases) {
+    Search("wheat");
+    Send(List(), wxEVT_LISTBOX_DCLICK);
+    ASSERT_EQ(shown(), std::make_pair(std::string("wheat"), std::string("小麦;\r\n")));
+    c.action();
+    EXPECT_EQ(shown(), nothing) << c.what;
+  }
+  // A search that lists the headword again keeps it.
+  Search("wheat");
+  Send(List(), wxEVT_LISTBOX_DCLICK);
+  Search("whe");
+  EXPECT_EQ(Text(res::kHeadwordField), "wheat");
+
+  // Blanks alone are no history entry.
+  size_t entries = form_->History().Entries().size();
+  Search("   ");
+  EXPECT_EQ(form_->History().Entries().size(), entries);
 }
 
 TEST_F(GuiTest, WithAutomaticDisplayOffOnlyADoubleClickShowsTranslations) {
