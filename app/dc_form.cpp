@@ -93,6 +93,12 @@ void CDCForm::BindEvents() {
     event.Skip();
   });
 
+  // The edit field's own paste (its context menu) takes the same way.
+  queryBox_->Bind(wxEVT_TEXT_PASTE, [this](wxClipboardTextEvent&) {
+    focusArea = kFocusQuery;
+    PasteIntoQuery();
+  });
+
   queryBox_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     focusArea = kFocusQuery;
     if (initialised_) OnQueryEdited();

@@ -82,7 +82,9 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   // that access key. False when none has.
   bool ActivateAccessKey(int key);
   void CopySelection();
+  // Pastes the clipboard's text into the query box (focus area 1 only).
   void PasteIntoQuery();
+  void PasteQueryText(const wxString& pasted);
 
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, wxUpdateUIEvent& event) override;

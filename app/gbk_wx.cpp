@@ -47,4 +47,6 @@ std::string FromWx(const wxString& text) {
   return gbk;
 }
 
+bool FitsGbk(const wxString& text) { return text.empty() || text.mb_str(Cp936()).length() > 0; }
+
 }  // namespace tevo

@@ -12,5 +12,7 @@ namespace tevo {
 wxString ToWx(const std::string& gbk);
 // wxString -> GBK bytes; characters without a GBK form become '?'.
 std::string FromWx(const wxString& text);
+// True when every character of `text` has a GBK code.
+bool FitsGbk(const wxString& text);
 
 }  // namespace tevo

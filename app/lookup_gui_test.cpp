@@ -8,6 +8,7 @@
 #include <wx/dataobj.h>
 
 #include "app/gui_test_support.h"
+#include "resources/string_table.h"
 
 namespace tevo {
 namespace {
@@ -269,6 +270,52 @@ TEST_F(GuiTest, CopyAndPasteFollowTheFocusArea) {
   form_->focusArea = CDCForm::kFocusQuery;
   frame_->RouteCommand(res::kCmdPaste);
   EXPECT_EQ(FromWx(QueryBox()->GetValue()), "wheat");
+}
+
+void PutOnClipboard(const wxString& text) {
+  if (wxTheClipboard->Open()) {
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+  }
+}
+
+TEST_F(GuiTest, APastedQueryLosesItsLineEndsAndRefusesWhatGbkCannotHold) {
+  MakeDeliveredPackages();
+  Start();
+  struct Case {
+    wxString clipboard;
+    std::string query;
+  } cases[] = {
+      {ToWx("小麦;\r\n"), "小麦"},  // a copied translation
+      {"  wheat \t\n", "wheat"},
+      {"soil\r\nfertility\n", "soil fertility"},
+      {"a;b;", "a;b;"},
+      {"\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    QueryBox()->ChangeValue("");
+    PutOnClipboard(c.clipboard);
+    form_->focusArea = CDCForm::kFocusQuery;
+    frame_->RouteCommand(res::kCmdPaste);
+    EXPECT_EQ(FromWx(QueryBox()->GetValue()), c.query) << c.clipboard;
+  }
+  // The edit field's own paste goes the same way.
+  QueryBox()->ChangeValue("");
+  PutOnClipboard(ToWx("小麦;\r\n"));
+  wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, res::kQueryBox);
+  paste.SetEventObject(QueryBox());
+  QueryBox()->GetEventHandler()->ProcessEvent(paste);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "小麦");
+  Send(QueryBox(), wxEVT_TEXT_ENTER);
+  Settle();
+  EXPECT_EQ(Items(), std::vector<std::string>{"小麦"});
+
+  // A Korean syllable has no GBK code: nothing is pasted, the status line says why.
+  QueryBox()->ChangeValue("soil");
+  PutOnClipboard(wxString::FromUTF8("\xED\x95\x9C"));
+  frame_->RouteCommand(res::kCmdPaste);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "soil");
+  EXPECT_EQ(Text(res::kStatusLine), res::kPasteNotGbk);
 }
 
 }  // namespace

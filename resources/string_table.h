@@ -24,6 +24,9 @@ inline constexpr char kAboutBoxText[] =
     "\r\n"
     "An English-Chinese / Chinese-English dictionary of agricultural terms.";
 
+// Status line note when pasted text holds characters GBK has no code for.
+inline constexpr char kPasteNotGbk[] = "未粘贴: 含有无法显示的字符";
+
 inline constexpr char kHelpMissing[] = "找不到帮助文件: %s";
 
 }  // namespace tevo::res
