@@ -438,9 +438,13 @@ TEST_F(ConverterTest, UnitDialogsStayOpenOnBadValuesAndFormulas) {
   Type(linear, res::kUnitNameEdit, "尺");  // a name change reads the value too
   EXPECT_EQ(Text(linear, res::kLinearUnitNameLabel), "尺");
   EXPECT_EQ(Press(linear, res::kOkButton), 0);
-  Type(linear, res::kLinearValueEdit, "0");
-  EXPECT_EQ(Press(linear, res::kOkButton), res::kOkButton) << "zero is accepted";
-  EXPECT_EQ(linear.value, 0.0);
+  for (const char* notAbove0 : {"0", "0.0", "-2", " -0.5 "}) {
+    Type(linear, res::kLinearValueEdit, notAbove0);
+    EXPECT_EQ(Press(linear, res::kOkButton), 0) << notAbove0;
+  }
+  Type(linear, res::kLinearValueEdit, "0.3048");
+  EXPECT_EQ(Press(linear, res::kOkButton), res::kOkButton);
+  EXPECT_EQ(linear.value, 0.3048);
 
   CNonLinearUnitDlg nonLinear(window_, "摄氏度", "华氏度", "x*2", "", "修 改 单 位");
   EXPECT_EQ(FromWx(nonLinear.GetTitle()), "修 改 单 位");
@@ -450,13 +454,14 @@ TEST_F(ConverterTest, UnitDialogsStayOpenOnBadValuesAndFormulas) {
   Type(nonLinear, res::kToMainFormulaEdit, "x*(");
   EXPECT_EQ(Press(nonLinear, res::kOkButton), 0);
   std::vector<std::string> messages = host_.Messages();
-  ASSERT_EQ(messages.size(), 5u);
+  ASSERT_EQ(messages.size(), 9u);
   EXPECT_EQ(messages[0], "Please enter a number.");
   EXPECT_EQ(messages[1], "Please enter a number.");
-  EXPECT_EQ(messages[2], "请完成所有项目的填写后再按'确定'键");
-  EXPECT_EQ(messages[3], "填入的转化算式不能作互逆运算");
-  EXPECT_EQ(messages[4].rfind("算式错误: ", 0), 0u) << messages[4];
-  EXPECT_GT(messages[4].size(), std::string("算式错误: ").size());
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(messages[i], "Please enter a number greater than 0.");
+  EXPECT_EQ(messages[6], "请完成所有项目的填写后再按'确定'键");
+  EXPECT_EQ(messages[7], "填入的转化算式不能作互逆运算");
+  EXPECT_EQ(messages[8].rfind("算式错误: ", 0), 0u) << messages[8];
+  EXPECT_GT(messages[8].size(), std::string("算式错误: ").size());
 }
 
 TEST(UnitValueText, ReadsADecimalNumberBetweenBlanksAndNothingElse) {
