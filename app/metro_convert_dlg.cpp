@@ -2,8 +2,11 @@
 
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
+#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 #include "app/accelerator_keys.h"
 #include "app/command_target.h"
@@ -73,6 +76,7 @@ void CMetroConvertDlg::ToggleVisible() {
   visible_ = visible_ ? 0 : 1;
   Show(visible_ != 0);
   if (visible_) {
+    if (!placed_) PlaceBesideParent();
     Raise();
   } else {
     ReturnFocusToParent();
@@ -84,6 +88,27 @@ void CMetroConvertDlg::OnCloseButton() {
   visible_ = 0;
   ReturnFocusToParent();
   if (onHidden) onHidden();
+}
+
+// Beside the main window where the screen has room (right, then left);
+// otherwise just below its menu bar, so that the menus stay in reach.
+void CMetroConvertDlg::PlaceBesideParent() {
+  placed_ = true;
+  wxWindow* parent = GetParent();
+  if (parent == nullptr || !parent->IsShown()) return;
+  wxRect main = parent->GetScreenRect();
+  wxRect screen = wxDisplay(parent).GetClientArea();
+  wxSize size = GetSize();
+  int top = std::max(screen.y, std::min(main.y, screen.GetBottom() - size.y));
+  if (main.GetRight() + size.x <= screen.GetRight()) {
+    Move(main.GetRight() + 1, top);
+  } else if (main.x - size.x >= screen.x) {
+    Move(main.x - size.x, top);
+  } else {
+    int belowMenus = parent->ClientToScreen(wxPoint(0, 0)).y;
+    int left = std::max(screen.x, main.x + (main.width - size.x) / 2);
+    Move(left, std::max(screen.y, std::min(belowMenus, screen.GetBottom() - size.y)));
+  }
 }
 
 // Without a window manager nobody else hands the keyboard back to the main
