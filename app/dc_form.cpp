@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/settings.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -53,7 +54,7 @@ void CDCForm::CreateControls() {
   headwordField_ = TemplateControl<wxTextCtrl>(this, res::kHeadwordField);
   resultPane_ = TemplateControl<wxTextCtrl>(this, res::kResultPane);
   selector_ = TemplateControl<wxChoice>(this, res::kDictionarySelector);
-  moreButton_->Disable();
+  EnableControl(moreButton_, false);
 }
 
 void CDCForm::BindEvents() {
@@ -169,14 +170,38 @@ void CDCForm::FocusQueryField() {
 
 void CDCForm::ApplyColours() {
   wxColour background = ColourFromValue(app_.backgroundColor);
-  wxColour blue = ColourFromValue(kBlueText);
   SetBackgroundColour(background);
-  SetForegroundColour(blue);
+  SetForegroundColour(ColourFromValue(kBlueText));
   for (wxWindow* child : GetChildren()) {
     child->SetBackgroundColour(background);
-    child->SetForegroundColour(child == headwordField_ ? ColourFromValue(kRedText) : blue);
+    child->SetForegroundColour(TextColourOf(child));
+    child->Refresh();
+  }
+  // GTK keeps the old colour behind the text the fields laid out before;
+  // written anew (an unchanged value is not written again), it stands on
+  // the new colour at once.
+  for (wxTextCtrl* field : {headwordField_, resultPane_}) {
+    wxString text = field->GetValue();
+    field->ChangeValue(wxString());
+    field->ChangeValue(text);
   }
   Refresh();
+}
+
+// Blue text (red in the headword field) on the form's colour. A disabled
+// control, and in a dark theme a button or drop-down list whose face the
+// theme paints, keep the theme's own text colour (wxNullColour): its
+// disabled look, or text that stays readable on its dark face.
+wxColour CDCForm::TextColourOf(wxWindow* control) const {
+  if (!control->IsEnabled()) return wxNullColour;
+  bool themeFace = dynamic_cast<wxButton*>(control) != nullptr || dynamic_cast<wxChoice*>(control) != nullptr;
+  if (themeFace && wxSystemSettings::GetAppearance().IsDark()) return wxNullColour;
+  return ColourFromValue(control == headwordField_ ? kRedText : kBlueText);
+}
+
+void CDCForm::EnableControl(wxWindow* control, bool enable) {
+  control->Enable(enable);
+  control->SetForegroundColour(TextColourOf(control));
 }
 
 void CDCForm::ReadValues() {

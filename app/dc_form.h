@@ -105,6 +105,9 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   void CreateControls();
   void BindEvents();
   void FillSelector();
+  wxColour TextColourOf(wxWindow* control) const;
+  // Enables or disables a control and gives it the text colour that goes with that.
+  void EnableControl(wxWindow* control, bool enable);
   // Puts the keyboard focus into the query box's edit field.
   void FocusQueryField();
   void SetFindFace(bool show, bool enable);

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "app/dc_form.h"
 #include "app/gbk_wx.h"
@@ -22,7 +23,7 @@ namespace tevo {
 void CDCForm::SetFindFace(bool show, bool enable) {
   showFace_ = show;
   findButton_->SetLabel(ToWx(show ? res::kShowFace : res::kFindFace));
-  findButton_->Enable(enable);
+  EnableControl(findButton_, enable);
 }
 
 void CDCForm::OnQueryEdited() {
@@ -143,14 +144,13 @@ void CDCForm::SyncHeadwordList() {
 }
 
 void CDCForm::ApplySearchControls(bool enable) {
-  suffixCheck_->Enable(enable);
-  selector_->Enable(enable);
-  queryBox_->Enable(enable);
-  moreButton_->Enable(enable);
-  findButton_->Enable(enable);
+  for (wxWindow* control : std::initializer_list<wxWindow*>{suffixCheck_, selector_, queryBox_, moreButton_,
+                                                           findButton_}) {
+    EnableControl(control, enable);
+  }
 }
 
-void CDCForm::ApplyMore(bool enable) { moreButton_->Enable(enable); }
+void CDCForm::ApplyMore(bool enable) { EnableControl(moreButton_, enable); }
 
 void CDCForm::ApplyShowButtonOnList() {
   headwordList_->SetFocus();

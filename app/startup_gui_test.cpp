@@ -151,6 +151,39 @@ TEST_F(GuiTest, OptionsAreWrittenAtExitAndReadAtTheNextStart) {
   EXPECT_NE(ReadFileBytes(config_.Path("tevo/tevo.INI")).find("DICT=0\r\n"), std::string::npos);
 }
 
+TEST_F(GuiTest, ANewBackgroundColourReachesEveryControlAndTheShownTexts) {
+  MakeDeliveredPackages();
+  Start();
+  Search("wheat");
+  app_.backgroundColor = 0x0080C0FF;
+  form_->ApplyColours();
+  for (wxWindow* child : form_->GetChildren()) {
+    EXPECT_EQ(child->GetBackgroundColour(), wxColour(0xFF, 0xC0, 0x80)) << child->GetId();
+  }
+  EXPECT_EQ(Text(res::kHeadwordField), "wheat");
+  EXPECT_EQ(Text(res::kResultPane), "小麦;\r\n");
+}
+
+TEST_F(GuiTest, DisabledControlsLoseTheBlueTextForThePlatformsDisabledLook) {
+  MakeDeliveredPackages();
+  Start();
+  const wxColour blue(0, 0, 0xFF);
+  ASSERT_FALSE(FindButton()->IsEnabled());
+  ASSERT_FALSE(MoreButton()->IsEnabled());
+  EXPECT_NE(FindButton()->GetForegroundColour(), blue);
+  EXPECT_NE(MoreButton()->GetForegroundColour(), blue);
+  Search("*");
+  ASSERT_TRUE(MoreButton()->IsEnabled());
+  EXPECT_EQ(MoreButton()->GetForegroundColour(), blue);
+  QueryBox()->SetValue("soil");
+  EXPECT_EQ(FindButton()->GetForegroundColour(), blue);
+  // A new colour keeps the disabled look of what is disabled.
+  QueryBox()->SetValue("");
+  form_->ApplyColours();
+  EXPECT_NE(FindButton()->GetForegroundColour(), blue);
+  EXPECT_EQ(Control<wxCheckBox>(res::kSuffixCheck)->GetForegroundColour(), blue);
+}
+
 TEST_F(GuiTest, MenusCarryTheirCaptionsChecksAndStates) {
   MakeDeliveredPackages();
   Start();
