@@ -72,6 +72,7 @@ void CDCForm::BindEvents() {
   // Enter would open it again; the edit field takes it back, so that Enter
   // searches for the query just picked.
   auto closed = [this, edited](wxCommandEvent& event) {
+    if (event.GetEventType() == wxEVT_COMBOBOX) ShowPickedQueryWhole(event.GetSelection());
     edited(event);
     CallAfter([this] { FocusQueryField(); });
   };
@@ -162,6 +163,18 @@ bool CDCForm::ActivateAccessKey(int key) {
   return false;
 }
 
+// The drop-down shows long queries cut; the pick brings back the whole one.
+void CDCForm::ShowPickedQueryWhole(int index) {
+  std::vector<std::string> entries = history_.DropDownOrder();
+  if (index < 0 || index >= static_cast<int>(entries.size())) return;
+  wxString whole = ToWx(entries[index]);
+  if (queryBox_->GetValue() == whole) return;
+  exchanging_ = true;
+  queryBox_->ChangeValue(whole);
+  queryBox_->SetInsertionPointEnd();
+  exchanging_ = false;
+}
+
 void CDCForm::FocusQueryField() {
   if (!queryBox_->IsEnabled()) return;
   queryBox_->SetFocus();
@@ -225,6 +238,8 @@ void CDCForm::WriteValues() {
   }
   statusLine_->SetLabel(ToWx(statusText_));
   headwordField_->ChangeValue(ToWx(headwordText_));
+  // The field shows two lines; a longer headword is whole in its tooltip.
+  headwordField_->SetToolTip(ToWx(headwordText_));
   suffixCheck_->SetValue(suffixChecked_);
   fuzzyCheck_->SetValue(fuzzyChecked_);
   exchanging_ = false;
@@ -254,7 +269,10 @@ void CDCForm::SwitchDictionary() {
                 displayDb_.OpenDictionary(app_.currentDictionary);
   if (!opened) ShowMessage(OpenFailureMessage(app_.currentDictionary));
   // Translations from the other dictionary go; the new search shows its own.
+  headwordText_.clear();
+  resultText_.clear();
   headwordField_->ChangeValue(wxString());
+  headwordField_->SetToolTip(wxString());
   resultPane_->ChangeValue(wxString());
   OnQueryEdited();
   OnFind();

@@ -108,6 +108,7 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   wxColour TextColourOf(wxWindow* control) const;
   // Enables or disables a control and gives it the text colour that goes with that.
   void EnableControl(wxWindow* control, bool enable);
+  void ShowPickedQueryWhole(int index);
   // Puts the keyboard focus into the query box's edit field.
   void FocusQueryField();
   void SetFindFace(bool show, bool enable);

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "app/dc_form.h"
+#include "app/drop_down_text.h"
 #include "app/gbk_wx.h"
 #include "app/tevo_app.h"
 #include "lookup/translation.h"
@@ -63,7 +64,7 @@ void CDCForm::UpdateHistory() {
   history_.Record(queryText_);
   exchanging_ = true;
   queryBox_->Clear();
-  for (const std::string& entry : history_.Entries()) queryBox_->Insert(ToWx(entry), 0);
+  for (const std::string& entry : history_.Entries()) queryBox_->Insert(DropDownText(ToWx(entry)), 0);
   exchanging_ = false;
   WriteValues();
 }

@@ -7,6 +7,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include "app/drop_down_text.h"
 #include "app/gui_test_support.h"
 #include "resources/string_table.h"
 
@@ -191,6 +192,41 @@ TEST_F(GuiTest, TranslationsGoWhenTheListNoLongerHoldsTheirHeadword) {
   size_t entries = form_->History().Entries().size();
   Search("   ");
   EXPECT_EQ(form_->History().Entries().size(), entries);
+}
+
+TEST_F(GuiTest, LongTextScrollsOrShowsWholeAndDropDownsStayNarrow) {
+  const std::string longHeadword = "soil water characteristic curve of the upper horizon";
+  std::vector<std::string> entries = AgricultureEntries();
+  entries.push_back(longHeadword + ";原状上层土壤水分特征曲线");
+  MakePackage(dir_, 0, entries);
+  MakePackage(dir_, 1, std::vector<std::string>{"apple;苹果"});
+  ExpandPackages(dir_);
+  Start();
+  EXPECT_TRUE(List()->HasFlag(wxLB_HSCROLL)) << "the headword list scrolls sideways";
+  Search(longHeadword);
+  ASSERT_EQ(Text(res::kHeadwordField), longHeadword);
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(res::kHeadwordField)->GetToolTipText()), longHeadword);
+
+  // The history shows the long query cut; picking it brings back all of it.
+  Search("soil");
+  std::vector<std::string> dropDown = HistoryDropDown();
+  ASSERT_EQ(dropDown.size(), 2u);
+  EXPECT_EQ(dropDown[1], "soil");
+  EXPECT_LE(QueryBox()->GetString(0).length(), static_cast<size_t>(kDropDownColumns));
+  EXPECT_TRUE(QueryBox()->GetString(0).EndsWith(wxString::FromUTF8("\xE2\x80\xA6")));
+  QueryBox()->SetSelection(0);
+  wxCommandEvent pick(wxEVT_COMBOBOX, res::kQueryBox);
+  pick.SetInt(0);
+  pick.SetEventObject(QueryBox());
+  QueryBox()->GetEventHandler()->ProcessEvent(pick);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), longHeadword);
+
+  // Cut by display columns: a Chinese character takes two.
+  struct Case {
+    const char* text;
+    int shownCharacters;
+  } cases[] = {{"米", 1}, {"国际海里按照一九二九年国际水文地理会议确定的标准长度计算", 20}};
+  for (const Case& c : cases) EXPECT_EQ(static_cast<int>(DropDownText(ToWx(c.text)).length()), c.shownCharacters) << c.text;
 }
 
 TEST_F(GuiTest, WithAutomaticDisplayOffOnlyADoubleClickShowsTranslations) {

@@ -10,6 +10,7 @@
 
 #include "app/accelerator_keys.h"
 #include "app/command_target.h"
+#include "app/drop_down_text.h"
 #include "app/gbk_wx.h"
 #include "app/template_control.h"
 #include "app/unit_maintenance_category.h"
@@ -126,7 +127,7 @@ void CMetroConvertDlg::FillCategories() {
   if (categories_ == nullptr) return;
   for (int i = 0; i < categories_->GetCategoryCount(); ++i) {
     const CMetroClassEnhance* category = categories_->GetAt(i);
-    categoryChoice_->Append(ToWx(category != nullptr ? category->GetName() : std::string()));
+    categoryChoice_->Append(DropDownText(ToWx(category != nullptr ? category->GetName() : std::string())));
   }
   if (categoryIndex_ >= 0 && categoryIndex_ < static_cast<int>(categoryChoice_->GetCount())) {
     categoryChoice_->SetSelection(categoryIndex_);
@@ -139,7 +140,9 @@ void CMetroConvertDlg::FillUnits() {
   unitChoice_->Clear();
   const CMetroClassEnhance* category = CurrentCategory();
   if (category == nullptr || category->GetUnitCount() == 0) return;
-  for (int i = 0; i < category->GetUnitCount(); ++i) unitChoice_->Append(ToWx(category->GetUnitName(i)));
+  for (int i = 0; i < category->GetUnitCount(); ++i) {
+    unitChoice_->Append(DropDownText(ToWx(category->GetUnitName(i))));
+  }
   if (unitIndex_ >= category->GetUnitCount()) unitIndex_ = category->GetUnitCount() - 1;
   if (unitIndex_ < 0) unitIndex_ = 0;
   unitChoice_->SetSelection(unitIndex_);
