@@ -186,8 +186,9 @@ void CDCForm::ApplyColours() {
   SetBackgroundColour(background);
   SetForegroundColour(ColourFromValue(kBlueText));
   for (wxWindow* child : GetChildren()) {
-    child->SetBackgroundColour(background);
-    child->SetForegroundColour(TextColourOf(child));
+    bool themed = KeepsThemeFace(child);
+    child->SetBackgroundColour(themed ? wxNullColour : background);
+    child->SetForegroundColour(themed ? wxNullColour : TextColourOf(child));
     child->Refresh();
   }
   // GTK keeps the old colour behind the text the fields laid out before;
@@ -201,20 +202,22 @@ void CDCForm::ApplyColours() {
   Refresh();
 }
 
-// Blue text (red in the headword field) on the form's colour. A disabled
-// control, and in a dark theme a button or drop-down list whose face the
-// theme paints, keep the theme's own text colour (wxNullColour): its
-// disabled look, or text that stays readable on its dark face.
+// Blue text (red in the headword field) on the form's colour; a disabled
+// control keeps the theme's text colour (wxNullColour), its disabled look.
 wxColour CDCForm::TextColourOf(wxWindow* control) const {
   if (!control->IsEnabled()) return wxNullColour;
-  bool themeFace = dynamic_cast<wxButton*>(control) != nullptr || dynamic_cast<wxChoice*>(control) != nullptr;
-  if (themeFace && wxSystemSettings::GetAppearance().IsDark()) return wxNullColour;
   return ColourFromValue(control == headwordField_ ? kRedText : kBlueText);
+}
+
+// The dictionary selector's face is painted by the theme: in a dark theme
+// it keeps the theme's colours, as blue text on its dark face is hard to read.
+bool CDCForm::KeepsThemeFace(wxWindow* control) const {
+  return control == selector_ && wxSystemSettings::GetAppearance().IsDark();
 }
 
 void CDCForm::EnableControl(wxWindow* control, bool enable) {
   control->Enable(enable);
-  control->SetForegroundColour(TextColourOf(control));
+  if (!KeepsThemeFace(control)) control->SetForegroundColour(TextColourOf(control));
 }
 
 void CDCForm::ReadValues() {

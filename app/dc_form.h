@@ -106,6 +106,7 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   void BindEvents();
   void FillSelector();
   wxColour TextColourOf(wxWindow* control) const;
+  bool KeepsThemeFace(wxWindow* control) const;
   // Enables or disables a control and gives it the text colour that goes with that.
   void EnableControl(wxWindow* control, bool enable);
   void ShowPickedQueryWhole(int index);
