@@ -226,7 +226,9 @@ TEST_F(GuiTest, LongTextScrollsOrShowsWholeAndDropDownsStayNarrow) {
     const char* text;
     int shownCharacters;
   } cases[] = {{"米", 1}, {"国际海里按照一九二九年国际水文地理会议确定的标准长度计算", 20}};
-  for (const Case& c : cases) EXPECT_EQ(static_cast<int>(DropDownText(ToWx(c.text)).length()), c.shownCharacters) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(DropDownText(ToWx(c.text)).length()), c.shownCharacters) << c.text;
+  }
 }
 
 TEST_F(GuiTest, WithAutomaticDisplayOffOnlyADoubleClickShowsTranslations) {
