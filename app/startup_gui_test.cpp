@@ -1,5 +1,8 @@
 // Start-up, the main window, the menus and the settings, driven on the real
 // windows of the program.
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -182,6 +185,30 @@ TEST_F(GuiTest, DisabledControlsLoseTheBlueTextForThePlatformsDisabledLook) {
   form_->ApplyColours();
   EXPECT_NE(FindButton()->GetForegroundColour(), blue);
   EXPECT_EQ(Control<wxCheckBox>(res::kSuffixCheck)->GetForegroundColour(), blue);
+}
+
+// Records the title of every file dialog (GTK shows its message as the
+// window title) and cancels it unshown.
+class TitleRecorder : public wxModalDialogHook {
+ public:
+  TitleRecorder() { Register(); }
+  std::vector<std::string> titles;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) titles.push_back(FromWx(files->GetMessage()));
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(GuiTest, TheDocumentCommandsFileDialogsHaveTitles) {
+  MakeDeliveredPackages();
+  Start();
+  TitleRecorder recorder;
+  frame_->RouteCommand(res::kCmdOpenDocument);
+  frame_->RouteCommand(res::kCmdSaveDocument);
+  EXPECT_EQ(recorder.titles, (std::vector<std::string>{"打开", "另存为"}));
 }
 
 TEST_F(GuiTest, MenusCarryTheirCaptionsChecksAndStates) {

@@ -34,7 +34,7 @@ bool CTevoDoc::OnCommand(int id) {
 }
 
 void CTevoDoc::OpenDocument() {
-  wxFileDialog dialog(frame_, wxString(), wxString(), wxString(), ToWx(res::kAllFilesFilter),
+  wxFileDialog dialog(frame_, ToWx(res::kOpenDocumentTitle), wxString(), wxString(), ToWx(res::kAllFilesFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   // The document holds nothing: the file is not read.
@@ -42,7 +42,7 @@ void CTevoDoc::OpenDocument() {
 }
 
 void CTevoDoc::SaveDocument() {
-  wxFileDialog dialog(frame_, wxString(), wxString(), wxString(), ToWx(res::kAllFilesFilter),
+  wxFileDialog dialog(frame_, ToWx(res::kSaveDocumentTitle), wxString(), wxString(), ToWx(res::kAllFilesFilter),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   std::ofstream empty(dialog.GetPath().fn_str(), std::ios::binary | std::ios::trunc);

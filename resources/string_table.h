@@ -14,6 +14,9 @@ inline constexpr char kFindFace[] = "查 找";
 inline constexpr char kShowFace[] = "显 示";
 inline constexpr char kScanProgress[] = "已搜索%d%%...";
 inline constexpr char kAllFilesFilter[] = "All Files (*.*)|*";
+// Titles of the document commands' file dialogs.
+inline constexpr char kOpenDocumentTitle[] = "打开";
+inline constexpr char kSaveDocumentTitle[] = "另存为";
 
 inline constexpr char kAboutBoxText[] =
     "Mirusa 农业英汉-汉英词典\r\n"
