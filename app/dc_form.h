@@ -12,8 +12,9 @@
 // objects and the list go away.
 //
 // Split over dc_form.cpp (controls, colours, data exchange, dictionary
-// switching), dc_form_search.cpp (searching and showing translations) and
-// dc_form_commands.cpp (menu commands and their states).
+// switching), dc_form_search.cpp (searching and showing translations),
+// dc_form_commands.cpp (menu commands and their states) and
+// dc_form_keys.cpp (access keys and the query box's drop-down).
 #pragma once
 
 #include <wx/font.h>
