@@ -7,6 +7,7 @@
 #include "app/colour_value.h"
 #include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "resources/dialog_templates.h"
 #include "resources/string_table.h"
 
@@ -21,9 +22,9 @@ CAboutBox::CAboutBox(wxWindow* parent)
     : wxDialog(parent, res::kAboutDialog, ToWx(res::kAboutTemplate.caption)), timer_(this, res::kTimerId) {
   SetClientSize(TemplateClientSize(this, res::kAboutTemplate));
   CreateTemplateControls(this, res::kAboutTemplate);
-  static_cast<wxTextCtrl*>(FindWindow(res::kAboutText))->ChangeValue(ToWx(res::kAboutBoxText));
+  TemplateControl<wxTextCtrl>(this, res::kAboutText)->ChangeValue(ToWx(res::kAboutBoxText));
   for (int picture : {res::kPictureField, res::kPictureSeedling}) {
-    auto* bitmap = static_cast<wxStaticBitmap*>(FindWindow(picture));
+    auto* bitmap = TemplateControl<wxStaticBitmap>(this, picture);
     bitmap->SetBitmap(AboutPicture(picture, bitmap->GetSize()));
   }
   wxColour grey = ColourFromValue(kAboutGrey);

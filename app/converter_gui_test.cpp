@@ -9,6 +9,7 @@
 #include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <deque>
@@ -18,6 +19,7 @@
 
 #include "app/gbk_wx.h"
 #include "app/metro_convert_dlg.h"
+#include "app/template_control.h"
 #include "app/unit_maintenance_category.h"
 #include "app/unit_maintenance_category_edit.h"
 #include "app/unit_maintenance_number.h"
@@ -56,7 +58,7 @@ int Press(wxDialog& dialog, int id) {
 }
 
 void Type(wxDialog& dialog, int id, const std::string& gbk) {
-  static_cast<wxTextCtrl*>(dialog.FindWindow(id))->SetValue(ToWx(gbk));
+  TemplateControl<wxTextCtrl>(&dialog, id)->SetValue(ToWx(gbk));
 }
 
 std::string Text(wxWindow& window, int id) { return ControlText(&window, id); }
@@ -93,7 +95,7 @@ class ConverterTest : public ::testing::Test {
 
   template <typename T>
   T* Control(int id) {
-    return static_cast<T*>(window_->FindWindow(id));
+    return TemplateControl<T>(window_, id);
   }
   std::vector<std::string> Results() {
     std::vector<std::string> lines;
@@ -258,6 +260,54 @@ TEST_F(ConverterTest, AddsALinearUnitAndChangesTheMainUnitKeepingItsFactor) {
   EXPECT_EQ(Results()[6], " 39 英寸");
 }
 
+// Shows a list dialog, checks that its list has the keyboard and presses
+// Enter there through the X server (which opens the next dialog of the
+// script), then hides it again.
+int PressEnterInList(wxDialog& dialog, wxListBox* list) {
+  auto settle = [] {
+    for (int i = 0; i < 25; ++i) {
+      wxYield();
+      wxMilliSleep(10);
+    }
+  };
+  dialog.Show();
+  dialog.Raise();
+  settle();
+  EXPECT_EQ(wxWindow::FindFocus(), list) << "dialog " << dialog.GetId() << " opens with the focus in its list";
+  wxUIActionSimulator().Char(WXK_RETURN);
+  settle();
+  EXPECT_TRUE(dialog.IsShown()) << "Enter does not close dialog " << dialog.GetId();
+  dialog.Hide();
+  return res::kOkButton;
+}
+
+TEST_F(ConverterTest, EnterInEitherMaintenanceListMeansMaintain) {
+  bool unitsOpened = false;
+  Maintain({
+      In<CMetroClassDlg>([](CMetroClassDlg& categories) { return PressEnterInList(categories, categories.List()); }),
+      In<CMetroUnitDlg>([&](CMetroUnitDlg&) {
+        unitsOpened = true;
+        return res::kOkButton;
+      }),
+  });
+  EXPECT_TRUE(unitsOpened);
+
+  std::string unitTitle;
+  Maintain({
+      In<CMetroClassDlg>([](CMetroClassDlg& categories) {
+        categories.OnMaintain();
+        return res::kOkButton;
+      }),
+      In<CMetroUnitDlg>([](CMetroUnitDlg& units) { return PressEnterInList(units, units.List()); }),
+      In<CLinearUnitDlg>([&](CLinearUnitDlg& unit) {
+        unitTitle = FromWx(unit.GetTitle());
+        return res::kCancelButton;
+      }),
+  });
+  EXPECT_EQ(unitTitle, "修 改 单 位");
+  EXPECT_FALSE(list_.IsModified());
+}
+
 TEST_F(ConverterTest, AddsANonLinearCategoryAndConvertsFahrenheit) {
   Maintain({
       In<CMetroClassDlg>([](CMetroClassDlg& categories) {
@@ -273,7 +323,7 @@ TEST_F(ConverterTest, AddsANonLinearCategoryAndConvertsFahrenheit) {
         EXPECT_EQ(Text(entry, res::kMainUnitEdit), "主单位");
         Type(entry, res::kCategoryNameEdit, "温度");
         Type(entry, res::kMainUnitEdit, "摄氏度");
-        static_cast<wxCheckBox*>(entry.FindWindow(res::kNonLinearCheck))->SetValue(true);
+        TemplateControl<wxCheckBox>(&entry, res::kNonLinearCheck)->SetValue(true);
         return Press(entry, res::kOkButton);
       }),
       In<CMetroUnitDlg>([](CMetroUnitDlg& units) {
@@ -388,9 +438,13 @@ TEST_F(ConverterTest, UnitDialogsStayOpenOnBadValuesAndFormulas) {
   Type(linear, res::kUnitNameEdit, "尺");  // a name change reads the value too
   EXPECT_EQ(Text(linear, res::kLinearUnitNameLabel), "尺");
   EXPECT_EQ(Press(linear, res::kOkButton), 0);
-  Type(linear, res::kLinearValueEdit, "0");
-  EXPECT_EQ(Press(linear, res::kOkButton), res::kOkButton) << "zero is accepted";
-  EXPECT_EQ(linear.value, 0.0);
+  for (const char* notAbove0 : {"0", "0.0", "-2", " -0.5 "}) {
+    Type(linear, res::kLinearValueEdit, notAbove0);
+    EXPECT_EQ(Press(linear, res::kOkButton), 0) << notAbove0;
+  }
+  Type(linear, res::kLinearValueEdit, "0.3048");
+  EXPECT_EQ(Press(linear, res::kOkButton), res::kOkButton);
+  EXPECT_EQ(linear.value, 0.3048);
 
   CNonLinearUnitDlg nonLinear(window_, "摄氏度", "华氏度", "x*2", "", "修 改 单 位");
   EXPECT_EQ(FromWx(nonLinear.GetTitle()), "修 改 单 位");
@@ -400,13 +454,14 @@ TEST_F(ConverterTest, UnitDialogsStayOpenOnBadValuesAndFormulas) {
   Type(nonLinear, res::kToMainFormulaEdit, "x*(");
   EXPECT_EQ(Press(nonLinear, res::kOkButton), 0);
   std::vector<std::string> messages = host_.Messages();
-  ASSERT_EQ(messages.size(), 5u);
+  ASSERT_EQ(messages.size(), 9u);
   EXPECT_EQ(messages[0], "Please enter a number.");
   EXPECT_EQ(messages[1], "Please enter a number.");
-  EXPECT_EQ(messages[2], "请完成所有项目的填写后再按'确定'键");
-  EXPECT_EQ(messages[3], "填入的转化算式不能作互逆运算");
-  EXPECT_EQ(messages[4].rfind("算式错误: ", 0), 0u) << messages[4];
-  EXPECT_GT(messages[4].size(), std::string("算式错误: ").size());
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(messages[i], "Please enter a number greater than 0.");
+  EXPECT_EQ(messages[6], "请完成所有项目的填写后再按'确定'键");
+  EXPECT_EQ(messages[7], "填入的转化算式不能作互逆运算");
+  EXPECT_EQ(messages[8].rfind("算式错误: ", 0), 0u) << messages[8];
+  EXPECT_GT(messages[8].size(), std::string("算式错误: ").size());
 }
 
 TEST(UnitValueText, ReadsADecimalNumberBetweenBlanksAndNothingElse) {

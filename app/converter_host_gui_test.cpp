@@ -45,6 +45,18 @@ TEST_F(ConverterHostTest, CommandShowsAndHidesTheWindowWithItsCheckMark) {
   EXPECT_FALSE(MenuItem(res::kCmdConverter)->IsChecked());
 }
 
+TEST_F(ConverterHostTest, TheConverterOpensClearOfTheMainWindowsMenuBar) {
+  StartWithPackages();
+  frame_->RouteCommand(res::kCmdConverter);
+  PumpUntil([this] { return Host().Window()->IsShownOnScreen(); }, 2000);
+  wxRect converter = Host().Window()->GetScreenRect();
+  wxRect menus(frame_->GetScreenPosition(), wxSize(frame_->GetSize().x, frame_->ClientToScreen(wxPoint(0, 0)).y -
+                                                                             frame_->GetScreenPosition().y));
+  EXPECT_FALSE(converter.Intersects(menus)) << "converter at " << converter.x << "," << converter.y;
+  EXPECT_TRUE(wxRect(wxGetDisplaySize()).Contains(converter)) << "and on the screen";
+  frame_->RouteCommand(res::kCmdConverter);
+}
+
 TEST_F(ConverterHostTest, AChangedListIsSavedOnYesAndLeftAloneOnNo) {
   StartWithPackages();
   const std::string before = ReadFileBytes(dir_.Path("tevo.met"));

@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/settings.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -11,6 +12,7 @@
 #include "app/colour_value.h"
 #include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "app/tevo_app.h"
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
@@ -46,17 +48,17 @@ CDCForm::~CDCForm() {
 
 void CDCForm::CreateControls() {
   CreateTemplateControls(this, res::kFormTemplate);
-  queryBox_ = static_cast<wxComboBox*>(FindWindow(res::kQueryBox));
-  findButton_ = static_cast<wxButton*>(FindWindow(res::kFindButton));
-  suffixCheck_ = static_cast<wxCheckBox*>(FindWindow(res::kSuffixCheck));
-  fuzzyCheck_ = static_cast<wxCheckBox*>(FindWindow(res::kFuzzyCheck));
-  headwordList_ = static_cast<wxListBox*>(FindWindow(res::kHeadwordList));
-  statusLine_ = static_cast<wxStaticText*>(FindWindow(res::kStatusLine));
-  moreButton_ = static_cast<wxButton*>(FindWindow(res::kMoreButton));
-  headwordField_ = static_cast<wxTextCtrl*>(FindWindow(res::kHeadwordField));
-  resultPane_ = static_cast<wxTextCtrl*>(FindWindow(res::kResultPane));
-  selector_ = static_cast<wxChoice*>(FindWindow(res::kDictionarySelector));
-  moreButton_->Disable();
+  queryBox_ = TemplateControl<wxComboBox>(this, res::kQueryBox);
+  findButton_ = TemplateControl<wxButton>(this, res::kFindButton);
+  suffixCheck_ = TemplateControl<wxCheckBox>(this, res::kSuffixCheck);
+  fuzzyCheck_ = TemplateControl<wxCheckBox>(this, res::kFuzzyCheck);
+  headwordList_ = TemplateControl<wxListBox>(this, res::kHeadwordList);
+  statusLine_ = TemplateControl<wxStaticText>(this, res::kStatusLine);
+  moreButton_ = TemplateControl<wxButton>(this, res::kMoreButton);
+  headwordField_ = TemplateControl<wxTextCtrl>(this, res::kHeadwordField);
+  resultPane_ = TemplateControl<wxTextCtrl>(this, res::kResultPane);
+  selector_ = TemplateControl<wxChoice>(this, res::kDictionarySelector);
+  EnableControl(moreButton_, false);
 }
 
 void CDCForm::BindEvents() {
@@ -70,8 +72,16 @@ void CDCForm::BindEvents() {
     if (!exchanging_) OnQueryEdited();
   };
   Bind(wxEVT_TEXT, edited, res::kQueryBox);
-  Bind(wxEVT_COMBOBOX_CLOSEUP, edited, res::kQueryBox);
-  Bind(wxEVT_COMBOBOX, edited, res::kQueryBox);
+  // A closed drop-down leaves the keyboard focus on its arrow button, where
+  // Enter would open it again; the edit field takes it back, so that Enter
+  // searches for the query just picked.
+  auto closed = [this, edited](wxCommandEvent& event) {
+    if (event.GetEventType() == wxEVT_COMBOBOX) ShowPickedQueryWhole(event.GetSelection());
+    edited(event);
+    CallAfter([this] { FocusQueryField(); });
+  };
+  Bind(wxEVT_COMBOBOX_CLOSEUP, closed, res::kQueryBox);
+  Bind(wxEVT_COMBOBOX, closed, res::kQueryBox);
   Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
     if (app_.autoShowResult) ShowTranslation();
   }, res::kHeadwordList);
@@ -81,6 +91,19 @@ void CDCForm::BindEvents() {
     app_.currentDictionary = selected < 0 ? 0 : selected;
     SwitchDictionary();
   }, res::kDictionarySelector);
+
+  // Alt and a control's access key reach the control first, also where a
+  // menu title has the same key ("&E编辑" and " &E词尾查询").
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetModifiers() == wxMOD_ALT && ActivateAccessKey(event.GetKeyCode())) return;
+    event.Skip();
+  });
+
+  // The edit field's own paste (its context menu) takes the same way.
+  queryBox_->Bind(wxEVT_TEXT_PASTE, [this](wxClipboardTextEvent&) {
+    focusArea = kFocusQuery;
+    PasteIntoQuery();
+  });
 
   queryBox_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     focusArea = kFocusQuery;
@@ -106,14 +129,41 @@ void CDCForm::BindEvents() {
 
 void CDCForm::ApplyColours() {
   wxColour background = ColourFromValue(app_.backgroundColor);
-  wxColour blue = ColourFromValue(kBlueText);
   SetBackgroundColour(background);
-  SetForegroundColour(blue);
+  SetForegroundColour(ColourFromValue(kBlueText));
   for (wxWindow* child : GetChildren()) {
-    child->SetBackgroundColour(background);
-    child->SetForegroundColour(child == headwordField_ ? ColourFromValue(kRedText) : blue);
+    bool themed = KeepsThemeFace(child);
+    child->SetBackgroundColour(themed ? wxNullColour : background);
+    child->SetForegroundColour(themed ? wxNullColour : TextColourOf(child));
+    child->Refresh();
+  }
+  // GTK keeps the old colour behind the text the fields laid out before;
+  // written anew (an unchanged value is not written again), it stands on
+  // the new colour at once.
+  for (wxTextCtrl* field : {headwordField_, resultPane_}) {
+    wxString text = field->GetValue();
+    field->ChangeValue(wxString());
+    field->ChangeValue(text);
   }
   Refresh();
+}
+
+// Blue text (red in the headword field) on the form's colour; a disabled
+// control keeps the theme's text colour (wxNullColour), its disabled look.
+wxColour CDCForm::TextColourOf(wxWindow* control) const {
+  if (!control->IsEnabled()) return wxNullColour;
+  return ColourFromValue(control == headwordField_ ? kRedText : kBlueText);
+}
+
+// The dictionary selector's face is painted by the theme: in a dark theme
+// it keeps the theme's colours, as blue text on its dark face is hard to read.
+bool CDCForm::KeepsThemeFace(wxWindow* control) const {
+  return control == selector_ && wxSystemSettings::GetAppearance().IsDark();
+}
+
+void CDCForm::EnableControl(wxWindow* control, bool enable) {
+  control->Enable(enable);
+  if (!KeepsThemeFace(control)) control->SetForegroundColour(TextColourOf(control));
 }
 
 void CDCForm::ReadValues() {
@@ -137,6 +187,8 @@ void CDCForm::WriteValues() {
   }
   statusLine_->SetLabel(ToWx(statusText_));
   headwordField_->ChangeValue(ToWx(headwordText_));
+  // The field shows two lines; a longer headword is whole in its tooltip.
+  headwordField_->SetToolTip(ToWx(headwordText_));
   suffixCheck_->SetValue(suffixChecked_);
   fuzzyCheck_->SetValue(fuzzyChecked_);
   exchanging_ = false;
@@ -168,6 +220,12 @@ void CDCForm::SwitchDictionary() {
     const FileStatus& cause = searchOpened ? displayDb_.Failure() : searchDb_.Failure();
     ShowMessage(OpenFailureMessage(app_.currentDictionary, cause));
   }
+  // Translations from the other dictionary go; the new search shows its own.
+  headwordText_.clear();
+  resultText_.clear();
+  headwordField_->ChangeValue(wxString());
+  headwordField_->SetToolTip(wxString());
+  resultPane_->ChangeValue(wxString());
   OnQueryEdited();
   OnFind();
 }

@@ -12,8 +12,9 @@
 // objects and the list go away.
 //
 // Split over dc_form.cpp (controls, colours, data exchange, dictionary
-// switching), dc_form_search.cpp (searching and showing translations) and
-// dc_form_commands.cpp (menu commands and their states).
+// switching), dc_form_search.cpp (searching and showing translations),
+// dc_form_commands.cpp (menu commands and their states) and
+// dc_form_keys.cpp (access keys and the query box's drop-down).
 #pragma once
 
 #include <wx/font.h>
@@ -79,8 +80,13 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   // Repaints the form and its controls in the application's background colour.
   void ApplyColours();
   void ClearHistory();
+  // Alt and `key`: clicks the enabled check box or button whose caption has
+  // that access key. False when none has.
+  bool ActivateAccessKey(int key);
   void CopySelection();
+  // Pastes the clipboard's text into the query box (focus area 1 only).
   void PasteIntoQuery();
+  void PasteQueryText(const wxString& pasted);
 
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, wxUpdateUIEvent& event) override;
@@ -101,6 +107,13 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   void CreateControls();
   void BindEvents();
   void FillSelector();
+  wxColour TextColourOf(wxWindow* control) const;
+  bool KeepsThemeFace(wxWindow* control) const;
+  // Enables or disables a control and gives it the text colour that goes with that.
+  void EnableControl(wxWindow* control, bool enable);
+  void ShowPickedQueryWhole(int index);
+  // Puts the keyboard focus into the query box's edit field.
+  void FocusQueryField();
   void SetFindFace(bool show, bool enable);
   void ShowSuggestionList();
   // The item selected first when a batch ends: the first headword.
@@ -127,6 +140,8 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   bool exchanging_ = false;
   // The list shows a note (item 0) and suggestions instead of results.
   bool showsSuggestions_ = false;
+  // Index of the first headword of the running "more" batch (0 otherwise).
+  int firstNewItem_ = 0;
 
   // Exchanged values.
   std::string resultText_;

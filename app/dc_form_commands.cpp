@@ -1,15 +1,20 @@
 // The lookup form's menu commands and the menu states it supplies.
+#include <wx/clipbrd.h>
 #include <wx/colordlg.h>
 #include <wx/combobox.h>
 #include <wx/fontdlg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/colour_value.h"
 #include "app/dc_form.h"
+#include "app/gbk_wx.h"
+#include "app/query_paste.h"
 #include "app/tevo_app.h"
 #include "app/user_dictionary_dialog.h"
 #include "dictstore/dictionary_table.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "userdict/user_dictionary.h"
 
 namespace tevo {
@@ -121,7 +126,26 @@ void CDCForm::CopySelection() {
 }
 
 void CDCForm::PasteIntoQuery() {
-  if (focusArea == kFocusQuery) queryBox_->Paste();
+  if (focusArea != kFocusQuery) return;
+  wxString text;
+  if (wxTheClipboard->Open()) {
+    wxTextDataObject data;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data)) text = data.GetText();
+    wxTheClipboard->Close();
+  }
+  PasteQueryText(text);
+}
+
+// The pasted text as one query line, in place of the selection; text that
+// GBK cannot hold would turn into "?", so it is refused with a note.
+void CDCForm::PasteQueryText(const wxString& pasted) {
+  wxString line = QueryLineOfPaste(pasted);
+  if (line.empty()) return;
+  if (!FitsGbk(line)) {
+    statusLine_->SetLabel(ToWx(res::kPasteNotGbk));
+    return;
+  }
+  queryBox_->WriteText(line);
 }
 
 }  // namespace tevo

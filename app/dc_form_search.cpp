@@ -10,8 +10,10 @@
 #include <wx/utils.h>
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "app/dc_form.h"
+#include "app/drop_down_text.h"
 #include "app/gbk_wx.h"
 #include "app/tevo_app.h"
 #include "lookup/translation.h"
@@ -22,7 +24,7 @@ namespace tevo {
 void CDCForm::SetFindFace(bool show, bool enable) {
   showFace_ = show;
   findButton_->SetLabel(ToWx(show ? res::kShowFace : res::kFindFace));
-  findButton_->Enable(enable);
+  EnableControl(findButton_, enable);
 }
 
 void CDCForm::OnQueryEdited() {
@@ -51,9 +53,11 @@ void CDCForm::OnFind() {
   if (suffixChecked_) searchDb_.fuzzyMode = false;
   searchDb_.fuzzyMode = fuzzyChecked_;
   if (fuzzyChecked_) searchDb_.suffixMode = false;
+  firstNewItem_ = 0;
   worker_.StartFirst(searchDb_, queryText_, bridge_, bridge_, &wordLists_);
   selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
-  if (!queryText_.empty()) UpdateHistory();
+  // A query of blanks alone finds nothing and is no history entry.
+  if (queryText_.find_first_not_of(" \t") != std::string::npos) UpdateHistory();
   queryBox_->Dismiss();
 }
 
@@ -61,13 +65,14 @@ void CDCForm::UpdateHistory() {
   history_.Record(queryText_);
   exchanging_ = true;
   queryBox_->Clear();
-  for (const std::string& entry : history_.Entries()) queryBox_->Insert(ToWx(entry), 0);
+  for (const std::string& entry : history_.Entries()) queryBox_->Insert(DropDownText(ToWx(entry)), 0);
   exchanging_ = false;
   WriteValues();
 }
 
 void CDCForm::OnMore() {
   if (searchDb_.scanRunning.load()) return;
+  firstNewItem_ = static_cast<int>(headwordList_->GetCount());
   worker_.StartMore(searchDb_, bridge_, bridge_);
 }
 
@@ -108,9 +113,18 @@ void CDCForm::OnTimerTick() {
   if (!bridge_.TakeSearchDone()) return;
   SyncHeadwordList();
   ReadValues();
-  selectedIndex_ = FirstHeadwordIndex();
+  // After "more" the first new headword is selected and in sight; after a
+  // miss, the first suggestion under the note.
+  int count = static_cast<int>(headwordList_->GetCount());
+  selectedIndex_ = firstNewItem_ > 0 && firstNewItem_ < count ? firstNewItem_ : FirstHeadwordIndex();
   statusText_ = bridge_.StatusText();
+  // Translations stay only while their headword is still listed.
+  if (headwordList_->FindString(ToWx(headwordText_), true) == wxNOT_FOUND) {
+    headwordText_.clear();
+    resultText_.clear();
+  }
   WriteValues();
+  if (selectedIndex_ >= 0) headwordList_->EnsureVisible(selectedIndex_);
   if (app_.autoShowResult) ShowTranslation();
 }
 
@@ -153,14 +167,13 @@ void CDCForm::SyncHeadwordList() {
 }
 
 void CDCForm::ApplySearchControls(bool enable) {
-  suffixCheck_->Enable(enable);
-  selector_->Enable(enable);
-  queryBox_->Enable(enable);
-  moreButton_->Enable(enable);
-  findButton_->Enable(enable);
+  for (wxWindow* control : std::initializer_list<wxWindow*>{suffixCheck_, selector_, queryBox_, moreButton_,
+                                                           findButton_}) {
+    EnableControl(control, enable);
+  }
 }
 
-void CDCForm::ApplyMore(bool enable) { moreButton_->Enable(enable); }
+void CDCForm::ApplyMore(bool enable) { EnableControl(moreButton_, enable); }
 
 void CDCForm::ApplyShowButtonOnList() {
   headwordList_->SetFocus();

@@ -46,7 +46,8 @@ wxWindow* MakeControl(wxWindow* parent, const res::ControlTemplate& control, con
     case ControlKind::kComboDropList:
       return new wxChoice(parent, id, at, wxSize(size.x, -1));
     case ControlKind::kListBox:
-      return new wxListBox(parent, id, at, size, 0, nullptr, wxLB_SINGLE | wxLB_ALWAYS_SB);
+      // Long entries scroll sideways.
+      return new wxListBox(parent, id, at, size, 0, nullptr, wxLB_SINGLE | wxLB_ALWAYS_SB | wxLB_HSCROLL);
     case ControlKind::kProgressBar:
       return new wxGauge(parent, id, 100, at, size);
     case ControlKind::kPicture:

@@ -57,4 +57,9 @@ bool FromWxExactly(const wxString& text, std::string& gbk) {
   return true;
 }
 
+bool FitsGbk(const wxString& text) {
+  std::string unused;
+  return FromWxExactly(text, unused);
+}
+
 }  // namespace tevo

@@ -14,5 +14,7 @@ wxString ToWx(const std::string& gbk);
 std::string FromWx(const wxString& text);
 // wxString -> GBK bytes; false when some character has no GBK form.
 bool FromWxExactly(const wxString& text, std::string& gbk);
+// True when every character of `text` has a GBK code.
+bool FitsGbk(const wxString& text);
 
 }  // namespace tevo

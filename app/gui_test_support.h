@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -25,9 +26,12 @@
 #include "app/dc_form.h"
 #include "app/gbk_wx.h"
 #include "app/main_frame.h"
+#include "app/template_control.h"
 #include "app/tevo_app.h"
-#include "dictstore/dictionary_table.h"
+#include "app/dialog_layout.h"
 #include "dictstore/dict_test_support.h"
+#include "dictstore/dictionary_installer.h"
+#include "dictstore/dictionary_table.h"
 #include "platform/message_host.h"
 #include "platform/test_dir.h"
 #include "resources/resource_ids.h"
@@ -61,6 +65,38 @@ inline std::vector<std::string> AgricultureEntries() {
   return entries;
 }
 
+// Expands the packages in `dir` as the first start does, ticking the
+// installer at once instead of on the dialog's 200 ms timer.
+inline void ExpandPackages(const TestDir& dir) {
+  CDictionaryInstaller installer(dir.path() + "/");
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!installer.IsDone() && std::chrono::steady_clock::now() < giveUp) {
+    installer.Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(installer.IsDone());
+}
+
+// Both delivered packages and their expanded dictionaries, made once for
+// the whole test program; each test works on its own copy.
+inline const TestDir& ExpandedDeliveredPackages() {
+  static TestDir shared;  // removed when the test program ends
+  static const bool made = [] {
+    MakePackage(shared, 0, AgricultureEntries());
+    MakePackage(shared, 1, std::vector<std::string>{"soil;土壤(常用)", "apple;苹果", "water;水"});
+    ExpandPackages(shared);
+    return true;
+  }();
+  (void)made;
+  return shared;
+}
+
+inline void CopyFolder(const TestDir& from, const TestDir& to) {
+  for (const auto& entry : std::filesystem::directory_iterator(from.path()))
+    std::filesystem::copy_file(entry.path(), to.Path(entry.path().filename().string()),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,7 +114,11 @@ class GuiTest : public ::testing::Test {
     if (frame_) Exit();
   }
 
-  void MakeDeliveredPackages() {
+  // The delivered packages, already expanded: start-up finds both
+  // dictionaries and opens no initialisation dialog.
+  void MakeDeliveredPackages() { CopyFolder(ExpandedDeliveredPackages(), dir_); }
+  // The delivered packages alone: start-up expands them.
+  void MakeUnexpandedPackages() {
     MakePackage(dir_, 0, AgricultureEntries());
     MakePackage(dir_, 1, std::vector<std::string>{"soil;土壤(常用)", "apple;苹果", "water;水"});
   }
@@ -125,7 +165,7 @@ class GuiTest : public ::testing::Test {
 
   template <typename T>
   T* Control(int id) {
-    return static_cast<T*>(wxWindow::FindWindowById(id, form_));
+    return TemplateControl<T>(form_, id);
   }
   wxComboBox* QueryBox() { return Control<wxComboBox>(res::kQueryBox); }
   wxListBox* List() { return Control<wxListBox>(res::kHeadwordList); }

@@ -1,6 +1,7 @@
 // The help window: the program's how-to-use page (tevo_help.html beside
 // the executable) shown in an HTML view inside the program, with no
-// network access. One window; showing it again raises it.
+// network access. One window; showing it again raises it. Its close
+// button and Escape close it.
 #pragma once
 
 #include <wx/frame.h>

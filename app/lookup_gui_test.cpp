@@ -1,11 +1,15 @@
 // The lookup form on the real windows: match modes, batches, dictionary
 // switching, cancelling a fuzzy scan, the history and the display options.
 #include <atomic>
+#include <functional>
+#include <utility>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include "app/drop_down_text.h"
 #include "app/gui_test_support.h"
+#include "resources/string_table.h"
 
 namespace tevo {
 namespace {
@@ -36,6 +40,8 @@ TEST_F(GuiTest, SuffixFuzzyAndListAllWithMoreBatches) {
   Click(res::kMoreButton);
   Settle();
   EXPECT_EQ(List()->GetCount(), 100u);
+  EXPECT_EQ(List()->GetSelection(), 50) << "the first new headword, not the top of the list";
+  EXPECT_EQ(Text(res::kHeadwordField), FromWx(List()->GetString(50)));
   EXPECT_FALSE(form_->ShowsShowFace());
   Click(res::kMoreButton);
   Settle();
@@ -88,6 +94,7 @@ TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {
   std::vector<std::string> many;
   for (int i = 0; i < 60000; ++i) many.push_back("term" + std::to_string(i) + ";术语");
   MakePackage(dir_, 1, many);
+  ExpandPackages(dir_);
   Start();
   frame_->RouteCommand(res::kCmdCommonDictionary);
   Settle();
@@ -146,6 +153,82 @@ TEST_F(GuiTest, HistoryKeepsTwentyNineQueriesOldestAtTheTop) {
   EXPECT_EQ(FromWx(QueryBox()->GetValue()), "");
   EXPECT_FALSE(MenuItem(res::kCmdClearHistory)->IsEnabled());
   EXPECT_FALSE(FindButton()->IsEnabled());
+}
+
+TEST_F(GuiTest, TranslationsGoWhenTheListNoLongerHoldsTheirHeadword) {
+  MakeDeliveredPackages();
+  Start();
+  frame_->RouteCommand(res::kCmdAutoShowResult);  // off: nothing shows them again by itself
+  auto shown = [this] { return std::make_pair(Text(res::kHeadwordField), Text(res::kResultPane)); };
+  const auto nothing = std::make_pair(std::string(), std::string());
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+  } cases[] = {
+      {"a search that finds nothing", [this] { Search("rice"); }},
+      {"a search without the headword", [this] { Search("soy"); }},
+      {"an empty query", [this] { Search(""); }},
+      {"a dictionary switch", [this] {
+         frame_->RouteCommand(res::kCmdCommonDictionary);
+         Settle();
+         frame_->RouteCommand(res::kCmdGeneralDictionary);
+         Settle();
+       }},
+  };
+  for (const Case& c : cases) {
+    Search("wheat");
+    Send(List(), wxEVT_LISTBOX_DCLICK);
+    ASSERT_EQ(shown(), std::make_pair(std::string("wheat"), std::string("小麦;\r\n")));
+    c.action();
+    EXPECT_EQ(shown(), nothing) << c.what;
+  }
+  // A search that lists the headword again keeps it.
+  Search("wheat");
+  Send(List(), wxEVT_LISTBOX_DCLICK);
+  Search("whe");
+  EXPECT_EQ(Text(res::kHeadwordField), "wheat");
+
+  // Blanks alone are no history entry.
+  size_t entries = form_->History().Entries().size();
+  Search("   ");
+  EXPECT_EQ(form_->History().Entries().size(), entries);
+}
+
+TEST_F(GuiTest, LongTextScrollsOrShowsWholeAndDropDownsStayNarrow) {
+  const std::string longHeadword = "soil water characteristic curve of the upper horizon";
+  std::vector<std::string> entries = AgricultureEntries();
+  entries.push_back(longHeadword + ";原状上层土壤水分特征曲线");
+  MakePackage(dir_, 0, entries);
+  MakePackage(dir_, 1, std::vector<std::string>{"apple;苹果"});
+  ExpandPackages(dir_);
+  Start();
+  EXPECT_TRUE(List()->HasFlag(wxLB_HSCROLL)) << "the headword list scrolls sideways";
+  Search(longHeadword);
+  ASSERT_EQ(Text(res::kHeadwordField), longHeadword);
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(res::kHeadwordField)->GetToolTipText()), longHeadword);
+
+  // The history shows the long query cut; picking it brings back all of it.
+  Search("soil");
+  std::vector<std::string> dropDown = HistoryDropDown();
+  ASSERT_EQ(dropDown.size(), 2u);
+  EXPECT_EQ(dropDown[1], "soil");
+  EXPECT_LE(QueryBox()->GetString(0).length(), static_cast<size_t>(kDropDownColumns));
+  EXPECT_TRUE(QueryBox()->GetString(0).EndsWith(wxString::FromUTF8("\xE2\x80\xA6")));
+  QueryBox()->SetSelection(0);
+  wxCommandEvent pick(wxEVT_COMBOBOX, res::kQueryBox);
+  pick.SetInt(0);
+  pick.SetEventObject(QueryBox());
+  QueryBox()->GetEventHandler()->ProcessEvent(pick);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), longHeadword);
+
+  // Cut by display columns: a Chinese character takes two.
+  struct Case {
+    const char* text;
+    int shownCharacters;
+  } cases[] = {{"米", 1}, {"国际海里按照一九二九年国际水文地理会议确定的标准长度计算", 20}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(DropDownText(ToWx(c.text)).length()), c.shownCharacters) << c.text;
+  }
 }
 
 TEST_F(GuiTest, WithAutomaticDisplayOffOnlyADoubleClickShowsTranslations) {
@@ -225,6 +308,52 @@ TEST_F(GuiTest, CopyAndPasteFollowTheFocusArea) {
   form_->focusArea = CDCForm::kFocusQuery;
   frame_->RouteCommand(res::kCmdPaste);
   EXPECT_EQ(FromWx(QueryBox()->GetValue()), "wheat");
+}
+
+void PutOnClipboard(const wxString& text) {
+  if (wxTheClipboard->Open()) {
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+  }
+}
+
+TEST_F(GuiTest, APastedQueryLosesItsLineEndsAndRefusesWhatGbkCannotHold) {
+  MakeDeliveredPackages();
+  Start();
+  struct Case {
+    wxString clipboard;
+    std::string query;
+  } cases[] = {
+      {ToWx("小麦;\r\n"), "小麦"},  // a copied translation
+      {"  wheat \t\n", "wheat"},
+      {"soil\r\nfertility\n", "soil fertility"},
+      {"a;b;", "a;b;"},
+      {"\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    QueryBox()->ChangeValue("");
+    PutOnClipboard(c.clipboard);
+    form_->focusArea = CDCForm::kFocusQuery;
+    frame_->RouteCommand(res::kCmdPaste);
+    EXPECT_EQ(FromWx(QueryBox()->GetValue()), c.query) << c.clipboard;
+  }
+  // The edit field's own paste goes the same way.
+  QueryBox()->ChangeValue("");
+  PutOnClipboard(ToWx("小麦;\r\n"));
+  wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, res::kQueryBox);
+  paste.SetEventObject(QueryBox());
+  QueryBox()->GetEventHandler()->ProcessEvent(paste);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "小麦");
+  Send(QueryBox(), wxEVT_TEXT_ENTER);
+  Settle();
+  EXPECT_EQ(Items(), std::vector<std::string>{"小麦"});
+
+  // A Korean syllable has no GBK code: nothing is pasted, the status line says why.
+  QueryBox()->ChangeValue("soil");
+  PutOnClipboard(wxString::FromUTF8("\xED\x95\x9C"));
+  frame_->RouteCommand(res::kCmdPaste);
+  EXPECT_EQ(FromWx(QueryBox()->GetValue()), "soil");
+  EXPECT_EQ(Text(res::kStatusLine), res::kPasteNotGbk);
 }
 
 }  // namespace

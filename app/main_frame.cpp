@@ -1,10 +1,10 @@
 #include "app/main_frame.h"
 
-#include <wx/accel.h>
 #include <wx/menu.h>
 
 #include <vector>
 
+#include "app/accelerator_keys.h"
 #include "app/dc_form.h"
 #include "app/gbk_wx.h"
 #include "app/tevo_app.h"
@@ -18,32 +18,6 @@ namespace {
 
 // WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX: no sizing border, no maximise box.
 constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
-
-int KeyCode(res::AccelKey key) {
-  switch (key) {
-    case res::AccelKey::kLetterC: return 'C';
-    case res::AccelKey::kLetterV: return 'V';
-    case res::AccelKey::kLetterT: return 'T';
-    case res::AccelKey::kLetterN: return 'N';
-    case res::AccelKey::kLetterO: return 'O';
-    case res::AccelKey::kLetterX: return 'X';
-    case res::AccelKey::kLetterZ: return 'Z';
-    case res::AccelKey::kInsert: return WXK_INSERT;
-    case res::AccelKey::kDelete: return WXK_DELETE;
-    case res::AccelKey::kBackspace: return WXK_BACK;
-    case res::AccelKey::kF1: return WXK_F1;
-    case res::AccelKey::kF6: return WXK_F6;
-  }
-  return 0;
-}
-
-int AccelFlags(int modifiers) {
-  int flags = wxACCEL_NORMAL;
-  if (modifiers & res::kCtrl) flags |= wxACCEL_CTRL;
-  if (modifiers & res::kShift) flags |= wxACCEL_SHIFT;
-  if (modifiers & res::kAlt) flags |= wxACCEL_ALT;
-  return flags;
-}
 
 }  // namespace
 
@@ -81,10 +55,7 @@ void CMainFrame::BuildMenuBar() {
 }
 
 void CMainFrame::BuildAccelerators() {
-  std::vector<wxAcceleratorEntry> entries;
-  for (const res::AcceleratorTemplate& accel : res::kAccelerators) {
-    entries.emplace_back(AccelFlags(accel.modifiers), KeyCode(accel.key), MenuIdOfCommand(accel.command));
-  }
+  std::vector<wxAcceleratorEntry> entries = AcceleratorEntries();
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 

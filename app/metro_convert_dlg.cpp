@@ -2,10 +2,17 @@
 
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
+#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
+#include "app/accelerator_keys.h"
+#include "app/command_target.h"
+#include "app/drop_down_text.h"
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "app/unit_maintenance_category.h"
 #include "units/metro_array_enhance.h"
 
@@ -14,11 +21,11 @@ namespace tevo {
 CMetroConvertDlg::CMetroConvertDlg(wxWindow* parent, CMetroArrayEnhance* list)
     : wxDialog(parent, res::kConverterDialog, ToWx(res::kConverterTemplate.caption)), categories_(list) {
   BuildConverterDialog(this, res::kConverterTemplate);
-  value_ = static_cast<wxTextCtrl*>(FindWindow(res::kConvertValueEdit));
-  unitChoice_ = static_cast<wxChoice*>(FindWindow(res::kConvertUnitChoice));
-  categoryChoice_ = static_cast<wxChoice*>(FindWindow(res::kConvertCategoryChoice));
-  resultEdit_ = static_cast<wxTextCtrl*>(FindWindow(res::kConvertResultEdit));
-  resultList_ = static_cast<wxListBox*>(FindWindow(res::kConvertResultList));
+  value_ = TemplateControl<wxTextCtrl>(this, res::kConvertValueEdit);
+  unitChoice_ = TemplateControl<wxChoice>(this, res::kConvertUnitChoice);
+  categoryChoice_ = TemplateControl<wxChoice>(this, res::kConvertCategoryChoice);
+  resultEdit_ = TemplateControl<wxTextCtrl>(this, res::kConvertResultEdit);
+  resultList_ = TemplateControl<wxListBox>(this, res::kConvertResultList);
   value_->ChangeValue(ToWx(res::kInitialConvertValue));
 
   Bind(
@@ -36,6 +43,11 @@ CMetroConvertDlg::CMetroConvertDlg(wxWindow* parent, CMetroArrayEnhance* list)
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnCloseButton(); }, res::kCancelButton);
   SetEscapeId(res::kCancelButton);
+  // The show/hide key works here too: it hides the window that has the focus.
+  std::vector<wxAcceleratorEntry> keys = AcceleratorEntries(res::kCmdConverter);
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { ToggleVisible(); }, MenuIdOfCommand(res::kCmdConverter));
   // The close box hides the window too; only the program's end destroys it.
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     if (event.CanVeto()) {
@@ -64,13 +76,46 @@ void CMetroConvertDlg::SetData(CMetroArrayEnhance* list) {
 void CMetroConvertDlg::ToggleVisible() {
   visible_ = visible_ ? 0 : 1;
   Show(visible_ != 0);
-  if (visible_) Raise();
+  if (visible_) {
+    if (!placed_) PlaceBesideParent();
+    Raise();
+  } else {
+    ReturnFocusToParent();
+  }
 }
 
 void CMetroConvertDlg::OnCloseButton() {
   Hide();
   visible_ = 0;
+  ReturnFocusToParent();
   if (onHidden) onHidden();
+}
+
+// Beside the main window where the screen has room (right, then left);
+// otherwise just below its menu bar, so that the menus stay in reach.
+void CMetroConvertDlg::PlaceBesideParent() {
+  placed_ = true;
+  wxWindow* parent = GetParent();
+  if (parent == nullptr || !parent->IsShown()) return;
+  wxRect main = parent->GetScreenRect();
+  wxRect screen = wxDisplay(parent).GetClientArea();
+  wxSize size = GetSize();
+  int top = std::max(screen.y, std::min(main.y, screen.GetBottom() - size.y));
+  if (main.GetRight() + size.x <= screen.GetRight()) {
+    Move(main.GetRight() + 1, top);
+  } else if (main.x - size.x >= screen.x) {
+    Move(main.x - size.x, top);
+  } else {
+    int belowMenus = parent->ClientToScreen(wxPoint(0, 0)).y;
+    int left = std::max(screen.x, main.x + (main.width - size.x) / 2);
+    Move(left, std::max(screen.y, std::min(belowMenus, screen.GetBottom() - size.y)));
+  }
+}
+
+// Without a window manager nobody else hands the keyboard back to the main
+// window once this one is hidden.
+void CMetroConvertDlg::ReturnFocusToParent() {
+  if (GetParent() != nullptr && GetParent()->IsShown()) GetParent()->Raise();
 }
 
 CMetroClassEnhance* CMetroConvertDlg::CurrentCategory() const {
@@ -82,7 +127,7 @@ void CMetroConvertDlg::FillCategories() {
   if (categories_ == nullptr) return;
   for (int i = 0; i < categories_->GetCategoryCount(); ++i) {
     const CMetroClassEnhance* category = categories_->GetAt(i);
-    categoryChoice_->Append(ToWx(category != nullptr ? category->GetName() : std::string()));
+    categoryChoice_->Append(DropDownText(ToWx(category != nullptr ? category->GetName() : std::string())));
   }
   if (categoryIndex_ >= 0 && categoryIndex_ < static_cast<int>(categoryChoice_->GetCount())) {
     categoryChoice_->SetSelection(categoryIndex_);
@@ -95,7 +140,9 @@ void CMetroConvertDlg::FillUnits() {
   unitChoice_->Clear();
   const CMetroClassEnhance* category = CurrentCategory();
   if (category == nullptr || category->GetUnitCount() == 0) return;
-  for (int i = 0; i < category->GetUnitCount(); ++i) unitChoice_->Append(ToWx(category->GetUnitName(i)));
+  for (int i = 0; i < category->GetUnitCount(); ++i) {
+    unitChoice_->Append(DropDownText(ToWx(category->GetUnitName(i))));
+  }
   if (unitIndex_ >= category->GetUnitCount()) unitIndex_ = category->GetUnitCount() - 1;
   if (unitIndex_ < 0) unitIndex_ = 0;
   unitChoice_->SetSelection(unitIndex_);

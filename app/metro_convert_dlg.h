@@ -63,6 +63,8 @@ class CMetroConvertDlg : public wxDialog {
 
 
  private:
+  void ReturnFocusToParent();
+  void PlaceBesideParent();
   CMetroClassEnhance* CurrentCategory() const;
   void FillCategories();
   void FillUnits();
@@ -71,6 +73,7 @@ class CMetroConvertDlg : public wxDialog {
 
   CMetroArrayEnhance* categories_ = nullptr;
   int32_t visible_ = 0;
+  bool placed_ = false;  // placed beside the main window on its first showing
   int32_t categoryIndex_ = 0;
   int32_t unitIndex_ = 0;
   int32_t resultIndex_ = 0;

@@ -8,6 +8,7 @@
 #include "app/dc_form.h"
 #include "app/main_frame.h"
 #include "app/metro_convert_dlg.h"
+#include "app/template_control.h"
 #include "app/tevo_app.h"
 #include "resources/resource_ids.h"
 
@@ -59,7 +60,7 @@ void ScreenshotHook::OnTimer() {
 }
 
 void ScreenshotHook::Search() {
-  auto* query = static_cast<wxComboBox*>(frame_.Form()->FindWindow(res::kQueryBox));
+  auto* query = TemplateControl<wxComboBox>(frame_.Form(), res::kQueryBox);
   query->SetFocus();
   query->SetValue(wxString::FromUTF8(queryUtf8_.c_str()));
   frame_.Form()->OnFind();

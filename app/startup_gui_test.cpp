@@ -1,5 +1,8 @@
 // Start-up, the main window, the menus and the settings, driven on the real
 // windows of the program.
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -20,7 +23,7 @@ namespace {
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 TEST_F(GuiTest, FirstStartExpandsTheDictionariesThenFindsAWord) {
-  MakeDeliveredPackages();
+  MakeUnexpandedPackages();
   Start();
   EXPECT_TRUE(host_.Messages().empty());
   EXPECT_TRUE(Exists(dir_.Path("diagr.dct")));
@@ -152,6 +155,62 @@ TEST_F(GuiTest, OptionsAreWrittenAtExitAndReadAtTheNextStart) {
   EXPECT_EQ(Control<wxChoice>(res::kDictionarySelector)->GetSelection(), 0);
   Exit();
   EXPECT_NE(ReadFileBytes(config_.Path("tevo/tevo.INI")).find("DICT=0\r\n"), std::string::npos);
+}
+
+TEST_F(GuiTest, ANewBackgroundColourReachesEveryControlAndTheShownTexts) {
+  MakeDeliveredPackages();
+  Start();
+  Search("wheat");
+  app_.backgroundColor = 0x0080C0FF;
+  form_->ApplyColours();
+  for (wxWindow* child : form_->GetChildren()) {
+    EXPECT_EQ(child->GetBackgroundColour(), wxColour(0xFF, 0xC0, 0x80)) << child->GetId();
+  }
+  EXPECT_EQ(Text(res::kHeadwordField), "wheat");
+  EXPECT_EQ(Text(res::kResultPane), "小麦;\r\n");
+}
+
+TEST_F(GuiTest, DisabledControlsLoseTheBlueTextForThePlatformsDisabledLook) {
+  MakeDeliveredPackages();
+  Start();
+  const wxColour blue(0, 0, 0xFF);
+  ASSERT_FALSE(FindButton()->IsEnabled());
+  ASSERT_FALSE(MoreButton()->IsEnabled());
+  EXPECT_NE(FindButton()->GetForegroundColour(), blue);
+  EXPECT_NE(MoreButton()->GetForegroundColour(), blue);
+  Search("*");
+  ASSERT_TRUE(MoreButton()->IsEnabled());
+  EXPECT_EQ(MoreButton()->GetForegroundColour(), blue);
+  QueryBox()->SetValue("soil");
+  EXPECT_EQ(FindButton()->GetForegroundColour(), blue);
+  // A new colour keeps the disabled look of what is disabled.
+  QueryBox()->SetValue("");
+  form_->ApplyColours();
+  EXPECT_NE(FindButton()->GetForegroundColour(), blue);
+  EXPECT_EQ(Control<wxCheckBox>(res::kSuffixCheck)->GetForegroundColour(), blue);
+}
+
+// Records the title of every file dialog (GTK shows its message as the
+// window title) and cancels it unshown.
+class TitleRecorder : public wxModalDialogHook {
+ public:
+  TitleRecorder() { Register(); }
+  std::vector<std::string> titles;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) titles.push_back(FromWx(files->GetMessage()));
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(GuiTest, TheDocumentCommandsFileDialogsHaveTitles) {
+  MakeDeliveredPackages();
+  Start();
+  TitleRecorder recorder;
+  frame_->RouteCommand(res::kCmdOpenDocument);
+  EXPECT_EQ(recorder.titles, (std::vector<std::string>{"打开"}));
 }
 
 TEST_F(GuiTest, MenusCarryTheirCaptionsChecksAndStates) {

@@ -29,7 +29,7 @@ bool CTevoDoc::OnCommand(int id) {
 }
 
 void CTevoDoc::OpenDocument() {
-  wxFileDialog dialog(frame_, wxString(), wxString(), wxString(), ToWx(res::kAllFilesFilter),
+  wxFileDialog dialog(frame_, ToWx(res::kOpenDocumentTitle), wxString(), wxString(), ToWx(res::kAllFilesFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   // The document holds nothing: the file is not read.

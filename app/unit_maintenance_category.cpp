@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "app/unit_maintenance_category_edit.h"
 #include "app/unit_maintenance_unit.h"
 #include "platform/message_host.h"
@@ -31,7 +32,7 @@ CMetroClassDlg::CMetroClassDlg(wxWindow* parent, CMetroArrayEnhance& list, Modal
       categories_(list),
       runModal_(std::move(runModal)) {
   BuildConverterDialog(this, res::kCategoryMaintenanceTemplate);
-  list_ = static_cast<wxListBox*>(FindWindow(res::kCategoryList));
+  list_ = TemplateControl<wxListBox>(this, res::kCategoryList);
   BindListDialogButtons(this, res::kCategoryList,
                         {[this] { OnAdd(); }, [this] { OnDelete(); }, [this] { OnMaintain(); }});
   Bind(

@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "app/unit_maintenance_layout.h"
 
 namespace tevo {
@@ -21,7 +22,7 @@ CNewMetroClassDlg::CNewMetroClassDlg(wxWindow* parent)
 bool CNewMetroClassDlg::Confirm() {
   categoryName = ControlText(this, res::kCategoryNameEdit);
   mainUnitName = ControlText(this, res::kMainUnitEdit);
-  nonLinear = static_cast<wxCheckBox*>(FindWindow(res::kNonLinearCheck))->GetValue() ? 1 : 0;
+  nonLinear = TemplateControl<wxCheckBox>(this, res::kNonLinearCheck)->GetValue() ? 1 : 0;
   return true;
 }
 

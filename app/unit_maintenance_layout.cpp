@@ -118,9 +118,26 @@ void BindListDialogButtons(wxDialog* dialog, int listId, const ListDialogActions
       wxEVT_BUTTON, [actions](wxCommandEvent&) { actions.add(); }, res::kAddButton);
   dialog->Bind(
       wxEVT_BUTTON, [actions](wxCommandEvent&) { actions.maintain(); }, res::kMaintainButton);
+  // Enter in a GTK list box arrives as a double click, after which the list
+  // presses the default button (Maintain) too. The button is insensitive
+  // for that moment, so that one Enter maintains once.
   dialog->Bind(
-      wxEVT_LISTBOX_DCLICK, [actions](wxCommandEvent&) { actions.maintain(); }, listId);
+      wxEVT_LISTBOX_DCLICK,
+      [dialog, actions](wxCommandEvent&) {
+        actions.maintain();
+        wxWindow* maintain = dialog->FindWindow(res::kMaintainButton);
+        if (maintain == nullptr || !maintain->IsEnabled()) return;
+        maintain->Disable();
+        dialog->CallAfter([maintain] { maintain->Enable(); });
+      },
+      listId);
   dialog->SetEscapeId(res::kOkButton);
+  // GTK would give the focus to the topmost button, "&X 关闭", where Enter
+  // closes the dialog; in the list Enter means "&M 维护".
+  dialog->Bind(wxEVT_INIT_DIALOG, [dialog, listId](wxInitDialogEvent& event) {
+    if (wxWindow* list = dialog->FindWindow(listId)) list->SetFocus();
+    event.Skip();
+  });
 }
 
 void FinishDialog(wxDialog* dialog, int code) {

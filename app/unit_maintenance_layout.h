@@ -47,7 +47,8 @@ void BindOkCancel(wxDialog* dialog, std::function<bool()> confirm);
 // The buttons the two list dialogs (category and unit maintenance) share:
 // OK and the Escape key end the dialog with res::kOkButton; Add, Delete and
 // Maintain call their actions, and so does a double click on list `listId`
-// (Maintain).
+// (Maintain). The list has the focus when the dialog opens, so that Enter
+// there means Maintain.
 struct ListDialogActions {
   std::function<void()> add;
   std::function<void()> remove;

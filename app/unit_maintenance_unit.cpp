@@ -1,6 +1,7 @@
 #include "app/unit_maintenance_unit.h"
 
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "app/unit_maintenance_unit_edit.h"
 #include "platform/message_host.h"
 #include "units/metro_class_enhance.h"
@@ -12,7 +13,7 @@ CMetroUnitDlg::CMetroUnitDlg(wxWindow* parent, CMetroClassEnhance& category, Mod
       category_(category),
       runModal_(std::move(runModal)) {
   BuildConverterDialog(this, res::kUnitMaintenanceTemplate);
-  list_ = static_cast<wxListBox*>(FindWindow(res::kUnitList));
+  list_ = TemplateControl<wxListBox>(this, res::kUnitList);
   BindListDialogButtons(this, res::kUnitList,
                         {[this] { OnAdd(); }, [this] { OnDelete(); }, [this] { OnMaintain(); }});
   Refill();

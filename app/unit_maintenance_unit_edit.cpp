@@ -56,7 +56,13 @@ void CLinearUnitDlg::SetLabels() {
   SetControlText(this, res::kLinearUnitNameLabel, unitName);
 }
 
-bool CLinearUnitDlg::Confirm() { return ReadFields(); }
+bool CLinearUnitDlg::Confirm() {
+  if (!ReadFields()) return false;
+  if (value > 0.0) return true;
+  ShowMessage(res::kPositiveFactorMessage);
+  FindWindow(res::kLinearValueEdit)->SetFocus();
+  return false;
+}
 
 void CLinearUnitDlg::OnNameChanged() {
   ReadFields();

@@ -1,8 +1,10 @@
 // The user dictionary editor opened from the Tools menu, and the help window.
+#include <wx/button.h>
 #include <wx/html/htmlwin.h>
 
 #include "app/gui_test_support.h"
 #include "app/help_viewer.h"
+#include "app/template_control.h"
 #include "app/user_dictionary_dialog.h"
 
 namespace tevo {
@@ -15,8 +17,8 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
   form_->runUserEditor = [&](CDictDB& db) {
     CUserDictDialog editor(frame_, db);
     editor.Show();
-    auto* english = static_cast<wxTextCtrl*>(editor.FindWindow(res::kEnglishEdit));
-    auto* chinese = static_cast<wxTextCtrl*>(editor.FindWindow(res::kChineseEdit));
+    auto* english = TemplateControl<wxTextCtrl>(&editor, res::kEnglishEdit);
+    auto* chinese = TemplateControl<wxTextCtrl>(&editor, res::kChineseEdit);
     english->ChangeValue("harrow");
     chinese->ChangeValue(ToWx("耙"));
     editor.OnAdd();
@@ -79,25 +81,58 @@ TEST_F(GuiTest, UserDictionaryEditorHoldsNoMoreThanTheFieldAndNothingWithoutAGbk
 }
 
 TEST_F(GuiTest, HelpCommandsShowTheHowToUsePage) {
+
+HelpViewer* OpenHelpViewer() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (auto* viewer = dynamic_cast<HelpViewer*>(window)) {
+      if (!viewer->IsBeingDeleted()) return viewer;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(GuiTest, HelpCoversEveryWindowAndClosesByButtonOrEscape) {
   MakeDeliveredPackages();
   Start();
   frame_->RouteCommand(res::kCmdHelp);  // F1
-  HelpViewer* help = nullptr;
-  for (wxWindow* window : wxTopLevelWindows) {
-    if (auto* viewer = dynamic_cast<HelpViewer*>(window)) help = viewer;
-  }
+  HelpViewer* help = OpenHelpViewer();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->IsShown());
   wxHtmlWindow* page = nullptr;
-  for (wxWindow* child : help->GetChildren()) {
+  for (wxWindow* child : help->GetChildren().front()->GetChildren()) {
     if (auto* html = dynamic_cast<wxHtmlWindow*>(child)) page = html;
   }
   ASSERT_NE(page, nullptr);
-  EXPECT_NE(page->ToText().Find(ToWx("查找词语")), wxNOT_FOUND);
+  // A section in Chinese, with its English summary, for each window.
+  for (const char* heading : {"查词窗口", "自定义词典", "单位转化器", "类和单位的维护", "选项", "第一次运行"}) {
+    EXPECT_NE(page->ToText().Find(ToWx(heading)), wxNOT_FOUND) << heading;
+  }
+  EXPECT_GE(page->ToText().Freq('\n'), 20u);
+  EXPECT_NE(page->ToText().Find("English: the first start"), wxNOT_FOUND);
   frame_->RouteCommand(res::kCmdHelpIndex);  // the same window again
   int viewers = 0;
   for (wxWindow* window : wxTopLevelWindows) viewers += dynamic_cast<HelpViewer*>(window) != nullptr;
   EXPECT_EQ(viewers, 1);
+
+  // Its own close button, then Escape, close it.
+  auto* close = dynamic_cast<wxButton*>(help->FindWindow(wxID_CLOSE));
+  ASSERT_NE(close, nullptr);
+  wxCommandEvent click(wxEVT_BUTTON, wxID_CLOSE);
+  click.SetEventObject(close);
+  close->GetEventHandler()->ProcessEvent(click);
+  Pump();
+  app_.ProcessIdle();
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
+  frame_->RouteCommand(res::kCmdHelp);
+  help = OpenHelpViewer();
+  ASSERT_NE(help, nullptr);
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(help);
+  help->GetEventHandler()->ProcessEvent(escape);
+  Pump();
+  app_.ProcessIdle();
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ inline constexpr char kLastCategoryMessage[] = "最 后 一 个 类 不 能 被 
 inline constexpr char kNoMemoryMessage[] = "没 有 足 够 的 内 存 用 于 此 项 操 作 ！";
 inline constexpr char kMainUnitMessage[] = "主 单 位 不 能 被 删 除 ！";
 inline constexpr char kEnterNumberMessage[] = "Please enter a number.";
+// A factor of 0 or below makes every conversion in the category divide by
+// zero or change sign.
+inline constexpr char kPositiveFactorMessage[] = "Please enter a number greater than 0.";
 inline constexpr char kFillAllFieldsMessage[] = "请完成所有项目的填写后再按'确定'键";
 inline constexpr char kNewCategoryName[] = "类名";
 inline constexpr char kNewMainUnitName[] = "主单位";

@@ -17,6 +17,8 @@ inline constexpr char kScanProgress[] = "已搜索%d%%...";
 // enough for one line of the headword list; the query box shows the query).
 inline constexpr char kSuggestionNote[] = "没有找到，您要找的是不是：";
 inline constexpr char kAllFilesFilter[] = "All Files (*.*)|*";
+// Titles of the document commands' file dialogs.
+inline constexpr char kOpenDocumentTitle[] = "打开";
 
 inline constexpr char kAboutBoxText[] =
     "Mirusa 农业英汉-汉英词典\r\n"
@@ -26,6 +28,9 @@ inline constexpr char kAboutBoxText[] =
     "输入英文或中文词语, 按回车键查找; 可选词尾查询或模糊查询。\r\n"
     "\r\n"
     "An English-Chinese / Chinese-English dictionary of agricultural terms.";
+
+// Status line note when pasted text holds characters GBK has no code for.
+inline constexpr char kPasteNotGbk[] = "未粘贴: 含有无法显示的字符";
 
 inline constexpr char kHelpMissing[] = "找不到帮助文件: %s";
 
