@@ -80,8 +80,6 @@ TEST_F(GuiTest, UserDictionaryEditorHoldsNoMoreThanTheFieldAndNothingWithoutAGbk
   EXPECT_EQ(host_.Messages(), std::vector<std::string>{"词条中有GBK编码不能表示的字符，没有加入。"});
 }
 
-TEST_F(GuiTest, HelpCommandsShowTheHowToUsePage) {
-
 HelpViewer* OpenHelpViewer() {
   for (wxWindow* window : wxTopLevelWindows) {
     if (auto* viewer = dynamic_cast<HelpViewer*>(window)) {
