@@ -9,7 +9,7 @@ function(tevo_deliver_beside target)
     get_filename_component(name ${source} NAME)
     set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
     add_custom_command(OUTPUT ${copy}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${copy}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
       DEPENDS ${source} VERBATIM)
     list(APPEND copies ${copy})
   endforeach()
