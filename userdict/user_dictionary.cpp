@@ -5,6 +5,7 @@
 
 #include "dictstore/dictionary_table.h"
 #include "platform/message_host.h"
+#include "platform/output_target.h"
 #include "userdict/user_dictionary_repair.h"
 
 namespace tevo {
@@ -208,9 +209,14 @@ bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bo
   return true;
 }
 
+// The export goes through an OutputTarget: a failure half-way leaves the
+// file that was there whole, and /dev/stdout or a pipe is written directly.
 bool ExportUserEntries(CDictDB& db, const std::string& path) {
+  OutputTarget target;
+  if (!target.Prepare(path).ok()) return false;
   CStdioFile file;
-  if (!file.Open(path, CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText)) return false;
+  if (!file.Open(target.WritePath(), CStdioFile::modeCreate | CStdioFile::modeWrite | CStdioFile::typeText))
+    return false;
   std::string english, chinese;
   bool ok = true;
   for (int32_t record = 0; ok && record < db.GetRecordCount(); ++record) {
@@ -219,7 +225,7 @@ bool ExportUserEntries(CDictDB& db, const std::string& path) {
   }
   ok = file.Flush() && ok;
   file.Close();
-  return ok;
+  return ok && target.Commit().ok();
 }
 
 }  // namespace tevo

@@ -192,6 +192,30 @@ TEST_F(UserDictionaryTest, ExportWritesCrLfLinesInPhysicalOrder) {
   EXPECT_EQ(bytes, "wheat;小麦\r\nrice;水稻\r\n");
 }
 
+// An export that fails half-way leaves the file it was to replace whole and
+// no temporary file beside it; through a symbolic link it replaces the
+// link's target and keeps the link.
+TEST_F(UserDictionaryTest, ExportNeverCostsTheFileItReplaces) {
+  ASSERT_TRUE(Import("wheat;小麦\nrice;水稻\n", ImportMode::kAppend));
+  ASSERT_TRUE(FinishEditing(db, true));
+  const std::string kept = dir.Path("keep.txt");
+  WriteFileBytes(kept, "important\n");
+  CStdioFile::InjectWriteFailureAfter(5);
+  EXPECT_FALSE(ExportUserEntries(db, kept));
+  CStdioFile::InjectWriteFailureAfter(-1);
+  EXPECT_EQ(ReadFileBytes(kept), "important\n");
+  int filesInFolder = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    filesInFolder += entry.path().filename().string().rfind("keep.txt", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(filesInFolder, 1);
+
+  const std::string link = dir.Path("link.txt");
+  std::filesystem::create_symlink(kept, link);
+  ASSERT_TRUE(ExportUserEntries(db, link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(kept), "wheat;小麦\r\nrice;水稻\r\n");
+}
+
 }  // namespace
 }  // namespace tevo
 
