@@ -5,6 +5,7 @@
 
 #include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "resources/dialog_templates.h"
 
 namespace tevo {
@@ -16,8 +17,8 @@ CDictInitDialog::CDictInitDialog(wxWindow* parent, const std::string& programDir
       timer_(this, res::kTimerId) {
   SetClientSize(TemplateClientSize(this, res::kInitTemplate));
   CreateTemplateControls(this, res::kInitTemplate);
-  progress_ = static_cast<wxGauge*>(FindWindow(res::kInitProgress));
-  message_ = static_cast<wxTextCtrl*>(FindWindow(res::kInitMessage));
+  progress_ = TemplateControl<wxGauge>(this, res::kInitProgress);
+  message_ = TemplateControl<wxTextCtrl>(this, res::kInitMessage);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); }, res::kTimerId);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAbort(); }, res::kInitAbort);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {

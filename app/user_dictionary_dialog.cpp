@@ -9,6 +9,7 @@
 
 #include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
+#include "app/template_control.h"
 #include "platform/message_host.h"
 #include "resources/dialog_templates.h"
 #include "userdict/user_dictionary.h"
@@ -25,8 +26,8 @@ CUserDictDialog::CUserDictDialog(wxWindow* parent, CDictDB& db)
     : wxDialog(parent, res::kUserDictionaryDialog, ToWx(res::kUserDictionaryTemplate.caption)), db_(db) {
   SetClientSize(TemplateClientSize(this, res::kUserDictionaryTemplate));
   CreateTemplateControls(this, res::kUserDictionaryTemplate);
-  english_ = static_cast<wxTextCtrl*>(FindWindow(res::kEnglishEdit));
-  chinese_ = static_cast<wxTextCtrl*>(FindWindow(res::kChineseEdit));
+  english_ = TemplateControl<wxTextCtrl>(this, res::kEnglishEdit);
+  chinese_ = TemplateControl<wxTextCtrl>(this, res::kChineseEdit);
   english_->SetMaxLength(kUserFieldWidth);
   chinese_->SetMaxLength(kUserFieldWidth);
   english_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { KeepWithinField(english_, acceptedEnglish_); });
