@@ -6,12 +6,14 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
 #include "app/template_control.h"
 #include "platform/message_host.h"
 #include "resources/dialog_templates.h"
+#include "resources/string_table.h"
 #include "userdict/user_dictionary.h"
 
 namespace tevo {
@@ -79,18 +81,28 @@ void CUserDictDialog::Import(const std::string& path, bool replace) {
 }
 
 void CUserDictDialog::Export(const std::string& path) {
-  wxBusyCursor wait;
-  ExportUserEntries(db_, path);
+  bool exported;
+  {
+    wxBusyCursor wait;
+    exported = ExportUserEntries(db_, path);
+  }
+  if (!exported) {
+    ShowMessage(res::kExportFailedPrefix + path);
+    return;
+  }
+  char done[64];
+  std::snprintf(done, sizeof done, res::kExportDoneFormat, static_cast<int>(db_.GetRecordCount()));
+  ShowMessage(done);
 }
 
 void CUserDictDialog::OnImport(bool replace) {
-  wxFileDialog dialog(this, wxString(), wxString(), "*.txt", "*.txt|*.txt|*.*|*", wxFD_OPEN);
+  wxFileDialog dialog(this, ToWx(res::kImportEntriesTitle), wxString(), "*.txt", "*.txt|*.txt|*.*|*", wxFD_OPEN);
   if (dialog.ShowModal() != wxID_OK) return;
   Import(NativePath(dialog.GetPath()), replace);
 }
 
 void CUserDictDialog::OnExport() {
-  wxFileDialog dialog(this, wxString(), wxString(), "DiUseOut.txt", "*.txt|*.txt|*.*|*",
+  wxFileDialog dialog(this, ToWx(res::kExportEntriesTitle), wxString(), "DiUseOut.txt", "*.txt|*.txt|*.*|*",
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   Export(NativePath(dialog.GetPath()));

@@ -28,6 +28,7 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
     chinese->ChangeValue(ToWx("耙"));
     editor.OnAdd();  // the same pair again
     editor.Export(exported);
+    editor.Export(dir_.Path("no such folder/out.txt"));
     editor.Import(exported, false);
     host_.QueueAnswer(false);  // replacing the two entries? No
     editor.Import(exported, true);
@@ -35,8 +36,10 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
   };
   frame_->RouteCommand(res::kCmdMaintainUserDictionary);
   Settle();
-  EXPECT_EQ(host_.Messages(), (std::vector<std::string>{"中文或英文词条不能为空！", "要添加的词条已经存在!",
-                                                         "追加了1个词条，现有词条2"}));
+  EXPECT_EQ(host_.Messages(),
+            (std::vector<std::string>{"中文或英文词条不能为空！", "要添加的词条已经存在!", "引出了1个词条",
+                                      "没有引出词条，不能写文件: " + dir_.Path("no such folder/out.txt"),
+                                      "追加了1个词条，现有词条2"}));
   ASSERT_EQ(host_.Questions().size(), 1u);
   EXPECT_EQ(host_.Questions()[0].rfind("自定义词典中现有2个词条", 0), 0u);
   EXPECT_EQ(ReadFileBytes(exported), "harrow;耙\r\n");

@@ -19,6 +19,12 @@ inline constexpr char kSuggestionNote[] = "没有找到，您要找的是不是�
 inline constexpr char kAllFilesFilter[] = "All Files (*.*)|*";
 // Titles of the document commands' file dialogs.
 inline constexpr char kOpenDocumentTitle[] = "打开";
+// Titles of the user dictionary editor's file dialogs.
+inline constexpr char kImportEntriesTitle[] = "引入词条";
+inline constexpr char kExportEntriesTitle[] = "引出词条";
+// What an export did: the count written, or the file it could not write.
+inline constexpr char kExportDoneFormat[] = "引出了%d个词条";
+inline constexpr char kExportFailedPrefix[] = "没有引出词条，不能写文件: ";
 
 inline constexpr char kAboutBoxText[] =
     "Mirusa 农业英汉-汉英词典\r\n"
