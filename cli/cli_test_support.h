@@ -16,11 +16,9 @@ struct CliResult {
   std::string err;
 };
 
-// Runs `tevo-cli ARGS` (a shell-quoted argument string) in `dir`, with
-// --dir pointing there.
-inline CliResult RunCli(const TestDir& dir, const std::string& args) {
-  std::string errPath = dir.Path("stderr.txt");
-  std::string command = "cd '" + dir.path() + "' && '" TEVO_CLI_PATH "' --dir . " + args + " 2>'" + errPath + "'";
+// Runs a shell command line, capturing its standard output and exit status,
+// and the file its standard error was sent to (none when errPath is empty).
+inline CliResult RunShellCommand(const std::string& command, const std::string& errPath = "") {
   CliResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -29,11 +27,19 @@ inline CliResult RunCli(const TestDir& dir, const std::string& args) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
   int raw = pclose(pipe);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (FILE* err = fopen(errPath.c_str(), "rb")) {
+  if (FILE* err = errPath.empty() ? nullptr : fopen(errPath.c_str(), "rb")) {
     while ((n = fread(buffer, 1, sizeof buffer, err)) > 0) result.err.append(buffer, n);
     fclose(err);
   }
   return result;
+}
+
+// Runs `tevo-cli ARGS` (a shell-quoted argument string) in `dir`, with
+// --dir pointing there.
+inline CliResult RunCli(const TestDir& dir, const std::string& args) {
+  std::string errPath = dir.Path("stderr.txt");
+  return RunShellCommand("cd '" + dir.path() + "' && '" TEVO_CLI_PATH "' --dir . " + args + " 2>'" + errPath + "'",
+                         errPath);
 }
 
 }  // namespace tevo

@@ -34,18 +34,9 @@ class InstalledCopy {
   // Runs the copy with nothing of the test's environment but a home.
   CliResult Run(const std::string& args) const {
     std::string errPath = dir_.Path("stderr.txt");
-    std::string command = "cd '" + dir_.path() + "' && env -i HOME='" + Home() + "' '" + Bin() + "tevo-cli' " + args +
-                          " 2>'" + errPath + "'";
-    CliResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.err = ReadFileBytes(errPath);
-    return result;
+    return RunShellCommand("cd '" + dir_.path() + "' && env -i HOME='" + Home() + "' '" + Bin() + "tevo-cli' " +
+                               args + " 2>'" + errPath + "'",
+                           errPath);
   }
 
  private:

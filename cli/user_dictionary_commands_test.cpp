@@ -14,17 +14,8 @@ std::string U(const std::string& gbk) { return GbkToUtf8(gbk); }
 // Runs `PRODUCER | tevo-cli --dir DIR ARGS` and gives its exit status and
 // standard output.
 CliResult RunCliAfterPipe(const TestDir& dir, const std::string& producer, const std::string& args) {
-  std::string command =
-      "cd '" + dir.path() + "' && " + producer + " | '" TEVO_CLI_PATH "' --dir . " + args + " 2>/dev/null";
-  CliResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-  int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
+  return RunShellCommand("cd '" + dir.path() + "' && " + producer + " | '" TEVO_CLI_PATH "' --dir . " + args +
+                         " 2>/dev/null");
 }
 
 class CliUserDictionaryTest : public ::testing::Test {
