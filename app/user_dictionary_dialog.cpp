@@ -65,6 +65,9 @@ void CUserDictDialog::OnAdd() {
   }
   AddResult result = AddUserEntry(db_, english, chinese, changed_);
   if (result == AddResult::kEmpty || result == AddResult::kTooLong) return;
+  // The caption confirms what was stored without a box to close each time.
+  if (result == AddResult::kAdded)
+    SetTitle(ToWx(std::string(res::kUserDictionaryTemplate.caption) + res::kEntryAddedNote + english + ";" + chinese));
   // The English text stays for the next meaning of the same word.
   chinese_->ChangeValue(wxString());
   acceptedChinese_.clear();

@@ -22,6 +22,8 @@ inline constexpr char kOpenDocumentTitle[] = "打开";
 // Titles of the user dictionary editor's file dialogs.
 inline constexpr char kImportEntriesTitle[] = "引入词条";
 inline constexpr char kExportEntriesTitle[] = "引出词条";
+// Added to the editor's caption after an entry is stored.
+inline constexpr char kEntryAddedNote[] = " - 已加入: ";
 // What an export did: the count written, or the file it could not write.
 inline constexpr char kExportDoneFormat[] = "引出了%d个词条";
 inline constexpr char kExportFailedPrefix[] = "没有引出词条，不能写文件: ";
