@@ -147,6 +147,7 @@ CHINESE_FALSE_FRIENDS = """
     芽孢 鱼雷 鱼目混珠 厂 广播 传播 网上 牺牲 牛市 替罪羊 蜂拥 猪头 鸡毛 鸡皮
     鼠标 滑鼠 奶茶 人鱼 晶种 衣鱼 白菜价 酒刺 烟斗 蛋白石 森巴 畜生 根源 欧吉桑 沧桑 摇钱树 茶几 茶钱 校花 美人鱼 禁果 花童 献花 落土 树立 橘色 油田
     红马 铅厂 流浪汉 鱼贯 鱼嘴 王水 土耳其 歪瓜裂枣 千军万马 马戏 马克 马拉松 斑马线 鸭舌帽 菜单 菜鸟 瓜分 豆腐渣 油腔
+    加农
 """
 
 
@@ -208,10 +209,15 @@ GLOSS_EXCLUSIONS = re.compile(
     re.IGNORECASE)
 
 # English headwords that WordNet files under the field through one rare
-# sense while readers mean something else by them.
-ENGLISH_EXCLUSIONS = set("""
-    bitch jackass pot dope grass cannon fodder trash
-""".split())
+# sense while readers mean something else by them (one per line, so that
+# a phrase such as "cannon fodder" does not drop "fodder").
+ENGLISH_EXCLUSIONS = {line.strip() for line in """
+    bitch
+    pot
+    dope
+    trash
+    cannon fodder
+""".splitlines() if line.strip()}
 
 # General English words that the field uses in a sense of its own (soil
 # chemistry, water, weather, processing, economics) and that neither

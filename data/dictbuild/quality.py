@@ -90,7 +90,8 @@ class Report:
         found_sources, _ = term_coverage(terms, without_own)
         self.lines.append("  of them from the three sources alone: %d (%.1f%%)"
                           % (found_sources, 100.0 * found_sources / len(terms)))
-        self.lines.append("  missing: %s" % ", ".join(missing))
+        if missing:
+            self.lines.append("  missing: %s" % ", ".join(missing))
         drawn = sample(self.diagr)
         verdicts = read_verdicts(verdicts_path)
         judged = [verdicts.get(pair) for pair in drawn]

@@ -68,9 +68,6 @@ class FieldLexicon:
         # A general word's first Chinese term is usually its everyday sense:
         # only terms that show the field are taken for it.
         self.share.update((word, 0.0) for word in general)
-
-    def only_of_field(self, word):
-        return self.share.get(word.lower(), 0.0) == 1.0
         for word in field.ENGLISH_EXCLUSIONS:
             self.pos_of.pop(word, None)
 
@@ -124,10 +121,18 @@ def ecdict_marked_terms(row, morphemes):
 
 
 LATIN_NAME = re.compile(r"^[A-Z][a-z]+ [a-z]+(?: [a-z]+)?$")
-# Last characters of Chinese names of kinds of plants and animals.
-TAXON_ENDINGS = set("草树花菌虫鱼豆麦稻瓜菜蛾蝇木藤兰竹杉桑麻棉茶椒葱蒜薯芋李桃梨枣柑橘"
-                    "蕨苔藻蝽螟蚜蝗螨蚊鲤鲫鲑鲈贝蟹虾蛤蕉莓柿栗榆柳杨槐桉椰枫橡楝葵菊"
-                    "荷莲芹苣韭茄芥蓼芦苇禾粟黍稷荞菇蘑松柏桦椴楸桐")
+# Last characters of Chinese names of kinds of plants and fungi, and of
+# their diseases (黑穗病, 霜霉).
+PLANT_ENDINGS = set("草树花菌豆麦稻瓜菜木藤兰竹杉桑麻棉茶椒葱蒜薯芋李桃梨枣柑橘"
+                    "蕨苔藻蕉莓柿栗榆柳杨槐桉椰枫橡楝葵菊荷莲芹苣韭茄芥蓼芦苇禾粟黍稷荞"
+                    "菇蘑松柏桦椴楸桐霉病藓蒿荆棘榕樟楠桂栎檀柚杏梅樱蕈芝葛薇蓟苋藜萝蓬稗"
+                    "蔓桧萸枳楂檬榈")
+# The same of animals. 马 and 牛 are left out: they end sayings and
+# word-for-word renderings ("Virginia mallow": 弗吉尼亚州牛) as often as
+# names of breeds.
+ANIMAL_ENDINGS = set("虫鱼蛾蝇蝽螟蚜蝗螨蚊鲤鲫鲑鲈贝蟹虾蛤蝉蚁蜂蛛蝶螺鲹鳅鳗鲶鲷鲳鳕鲨鳟鲱"
+                     "虱蚧蚋蜱鸡鸭鹅羊猪驴骡兔鹿")
+TAXON_ENDINGS = PLANT_ENDINGS | ANIMAL_ENDINGS
 
 
 def ecdict_field_terms(row, parts_of_speech, morphemes, common, mostly_of_field,
@@ -215,6 +220,22 @@ def cedict_gloss_is_of_field(gloss, english, chinese, lexicon, keywords, morphem
         keywords.fullmatch(head) is not None
 
 
+# A gloss that names its species in Latin: "okra (Hibiscus esculentus)".
+LATIN_REMARK = re.compile(r"\((?:[A-Z][a-z]+ [a-z]+(?: [a-z]+)?)\)")
+
+
+def cedict_names_a_taxon(gloss, english, chinese):
+    """A CC-CEDICT name of a kind of plant or fungus, given with its Latin
+    name and a Chinese name that ends as such names do. Animals are left
+    out: most named this way are wild (birds, sharks, deer)."""
+    if not LATIN_REMARK.search(gloss):
+        return False
+    if chinese[-1] not in PLANT_ENDINGS or len(chinese) < 2:
+        return False
+    bare = re.sub(r"\s*\([^()]*\)", "", english).strip()
+    return "," not in bare and 0 < len(bare.split()) <= 4
+
+
 def read_field_terms(text):
     pairs = set()
     for line in text.splitlines():
@@ -259,7 +280,8 @@ def select(ecdict_rows, cedict_entries, lexicon, field_terms):
                 if idiomatic or field.GLOSS_EXCLUSIONS.search(gloss):
                     continue
                 if cedict_gloss_is_of_field(gloss, english, entry.simplified,
-                                            lexicon, keywords, morphemes):
+                                            lexicon, keywords, morphemes) or \
+                        cedict_names_a_taxon(gloss, english, entry.simplified):
                     diagr.add(pair)
     # The project's own terms of the field go into both dictionaries.
     diagr |= field_terms
