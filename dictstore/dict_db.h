@@ -48,6 +48,12 @@ class CDictDB : public CDBF {
   bool BuildIndexes();
   // True when all four index files belong to the open table.
   bool IndexesCurrent();
+  // Opens the index `suffix` ("eo", "er", "co" or "cr") of the open table
+  // for a lookup. An index that does not open although the table is open
+  // (gone, cut short, written for another record count) cannot be
+  // searched: that is reported as IndexFoundDamaged, so that a lookup says
+  // it could not search instead of finding nothing.
+  bool OpenLookupIndex(const std::string& suffix);
 
   // Appends one entry as given (no normalisation, no duplicate check).
   // False only when the table is not open or a write failed.
