@@ -16,6 +16,7 @@
 #include "app/tevo_app.h"
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
+#include "lookup/dictionary_recovery.h"
 #include "platform/message_host.h"
 #include "platform/program_directory.h"
 #include "resources/dialog_templates.h"
@@ -214,7 +215,10 @@ void CDCForm::SwitchDictionary() {
   if (static_cast<int>(selector_->GetCount()) > app_.currentDictionary) {
     selector_->SetSelection(app_.currentDictionary);
   }
-  const bool searchOpened = searchDb_.OpenDictionary(app_.currentDictionary);
+  // A damaged delivered dictionary is expanded again from its package.
+  mending_ = true;
+  const bool searchOpened = OpenMendingDamage(searchDb_, app_.currentDictionary, app_.PackageDirectory(), recovery_);
+  mending_ = false;
   const bool opened = searchOpened && displayDb_.OpenDictionary(app_.currentDictionary);
   if (!opened) {
     const FileStatus& cause = searchOpened ? displayDb_.Failure() : searchDb_.Failure();

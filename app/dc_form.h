@@ -25,6 +25,7 @@
 #include <string>
 
 #include "app/command_target.h"
+#include "app/form_recovery_front.h"
 #include "app/form_search_bridge.h"
 #include "app/query_history.h"
 #include "dictstore/dict_db.h"
@@ -120,6 +121,14 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   int FirstHeadwordIndex() const;
   void UpdateHistory();
   void StopWorker();
+  // Starts the first batch for the query and options in the controls.
+  void StartSearch();
+  // After a batch: when it found the indexes damaged, rebuilds them and
+  // searches again, or says that nothing could be searched. True when the
+  // batch's result is not to be shown.
+  bool MendDamagedIndexes();
+  // The same for a translation lookup; true when it may be made again.
+  bool MendIndexesForTranslation();
 
   void SyncHeadwordList() override;
   void ApplySearchControls(bool enable) override;
@@ -132,6 +141,10 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   CWordLists wordLists_;
   SearchWorker worker_;
   FormSearchBridge bridge_;
+  FormRecoveryFront recovery_;
+  // Set while damage is being mended: a message box or the expansion
+  // dialog lets timer ticks in, which wait.
+  bool mending_ = false;
   QueryHistory history_;
   wxTimer timer_;
   wxFont outputFont_;

@@ -16,6 +16,8 @@
 #include "app/drop_down_text.h"
 #include "app/gbk_wx.h"
 #include "app/tevo_app.h"
+#include "lookup/dictionary_recovery.h"
+#include "lookup/search_run.h"
 #include "lookup/translation.h"
 #include "resources/string_table.h"
 
@@ -43,6 +45,13 @@ void CDCForm::OnFind() {
     ShowTranslation();
     return;
   }
+  StartSearch();
+  // A query of blanks alone finds nothing and is no history entry.
+  if (queryText_.find_first_not_of(" \t") != std::string::npos) UpdateHistory();
+  queryBox_->Dismiss();
+}
+
+void CDCForm::StartSearch() {
   ReadValues();
   wxBusyCursor wait;
   StopWorker();
@@ -56,9 +65,6 @@ void CDCForm::OnFind() {
   firstNewItem_ = 0;
   worker_.StartFirst(searchDb_, queryText_, bridge_, bridge_, &wordLists_);
   selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
-  // A query of blanks alone finds nothing and is no history entry.
-  if (queryText_.find_first_not_of(" \t") != std::string::npos) UpdateHistory();
-  queryBox_->Dismiss();
 }
 
 void CDCForm::UpdateHistory() {
@@ -104,6 +110,7 @@ void CDCForm::OnSuffixClicked() {
 }
 
 void CDCForm::OnTimerTick() {
+  if (mending_) return;
   if (searchDb_.scanRunning.load()) {
     char text[64];
     std::snprintf(text, sizeof text, res::kScanProgress, searchDb_.scanPercent.load());
@@ -111,13 +118,14 @@ void CDCForm::OnTimerTick() {
     statusLine_->SetLabel(ToWx(statusText_));
   }
   if (!bridge_.TakeSearchDone()) return;
+  if (MendDamagedIndexes()) return;
   SyncHeadwordList();
   ReadValues();
   // After "more" the first new headword is selected and in sight; after a
   // miss, the first suggestion under the note.
   int count = static_cast<int>(headwordList_->GetCount());
   selectedIndex_ = firstNewItem_ > 0 && firstNewItem_ < count ? firstNewItem_ : FirstHeadwordIndex();
-  statusText_ = bridge_.StatusText();
+  statusText_ = recovery_.TakeStatusNote() + bridge_.StatusText();
   // Translations stay only while their headword is still listed.
   if (headwordList_->FindString(ToWx(headwordText_), true) == wxNOT_FOUND) {
     headwordText_.clear();
@@ -134,9 +142,50 @@ void CDCForm::ShowTranslation() {
   if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(headwordList_->GetCount())) return;
   if (showsSuggestions_ && selectedIndex_ == 0) return;  // the note is no headword
   headwordText_ = FromWx(headwordList_->GetString(selectedIndex_));
-  resultText_.clear();
-  resultText_ = TranslationText(Translations(displayDb_, headwordText_, queryLanguage.load()));
+  std::vector<std::string> translations = Translations(displayDb_, headwordText_, queryLanguage.load());
+  if (MendIndexesForTranslation()) translations = Translations(displayDb_, headwordText_, queryLanguage.load());
+  resultText_ = TranslationText(translations);
   WriteValues();
+}
+
+bool CDCForm::MendDamagedIndexes() {
+  // The batch has ended; its thread is on its way out.
+  worker_.Join();
+  mending_ = true;
+  const IndexRepair repair = RebuildIndexesFoundDamaged(searchDb_, app_.currentDictionary, recovery_);
+  mending_ = false;
+  if (repair == IndexRepair::kSound) return false;
+  if (repair == IndexRepair::kRebuilt) {
+    // The display object reads the rebuilt files from their start.
+    displayDb_.OpenDictionary(app_.currentDictionary);
+    StartSearch();
+    return true;
+  }
+  // What a damaged index let through is no result.
+  headwordList_->Clear();
+  bridge_.Reset();
+  showsSuggestions_ = false;
+  ApplyMore(false);
+  ReadValues();
+  selectedIndex_ = -1;
+  headwordText_.clear();
+  resultText_.clear();
+  statusText_ = kIndexesUnusableText;
+  WriteValues();
+  return true;
+}
+
+// The rebuild rewrites the index files in place, so no batch may be
+// reading them meanwhile.
+bool CDCForm::MendIndexesForTranslation() {
+  if (!displayDb_.IndexFoundDamaged()) return false;
+  StopWorker();
+  mending_ = true;
+  const IndexRepair repair = RebuildIndexesFoundDamaged(displayDb_, app_.currentDictionary, recovery_);
+  mending_ = false;
+  if (repair != IndexRepair::kRebuilt) return false;
+  statusText_ = recovery_.TakeStatusNote() + statusText_;
+  return true;
 }
 
 int CDCForm::FirstHeadwordIndex() const {

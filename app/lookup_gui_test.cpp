@@ -9,6 +9,7 @@
 
 #include "app/drop_down_text.h"
 #include "app/gui_test_support.h"
+#include "lookup/search_run.h"
 #include "resources/string_table.h"
 
 namespace tevo {
@@ -80,13 +81,14 @@ TEST_F(GuiTest, SwitchingDictionariesByMenuAndSelectorSearchesAgain) {
   EXPECT_EQ(app_.currentDictionary, 0);
   EXPECT_EQ(Items().size(), 3u);
 
-  // The user dictionary does not exist yet: its message, then an empty list.
+  // The user dictionary does not exist yet: its message, then an empty
+  // list that does not pass for a search that found nothing.
   frame_->RouteCommand(res::kCmdUserDictionary);
   Settle();
   ASSERT_EQ(host_.Messages().size(), 1u);
   EXPECT_EQ(host_.Messages()[0], "《自定义》词库初始化错误, 您可以通过“工具”菜单来定制自已的词库。");
   EXPECT_TRUE(Items().empty());
-  EXPECT_EQ(Text(res::kStatusLine), "显示的词条数: 0");
+  EXPECT_EQ(Text(res::kStatusLine), kNotSearchedText);
 }
 
 TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {

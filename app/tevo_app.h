@@ -53,6 +53,8 @@ class CTevoApp : public wxApp, public ICommandTarget {
   bool OnUpdateCommand(int id, wxUpdateUIEvent& event) override;
 
   CMainFrame* MainFrame() { return frame_; }
+  // Where the delivered packages are expanded from.
+  const std::string& PackageDirectory() const { return packageDirectory_; }
   ConverterHost& Converter() { return converter_; }
 
   // Process-wide values. programDirectory is where the program's own files

@@ -1,4 +1,6 @@
 // The user dictionary editor opened from the Tools menu, and the help window.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/button.h>
 #include <wx/html/htmlwin.h>
 
@@ -82,6 +84,49 @@ TEST_F(GuiTest, UserDictionaryEditorHoldsNoMoreThanTheFieldAndNothingWithoutAGbk
   EXPECT_EQ(chineseHeld.substr(0, 2), "麦");
   EXPECT_EQ(englishHeld, 100u);
   EXPECT_EQ(host_.Messages(), std::vector<std::string>{"词条中有GBK编码不能表示的字符，没有加入。"});
+}
+
+// The user dictionary on a full disk, held by another running copy, or
+// not readable: the messages name that cause, not a file in use or damage.
+TEST_F(GuiTest, UserDictionaryMessagesCarryTheRealCause) {
+  MakeDeliveredPackages();
+  Start();
+  form_->runUserEditor = [](CDictDB&) {
+    ADD_FAILURE() << "the editor opened";
+    return false;
+  };
+  const std::string path = dir_.Path("diuse.dct");
+
+  CStdioFile::InjectWriteFailureAfter(0);
+  frame_->RouteCommand(res::kCmdMaintainUserDictionary);
+  CStdioFile::InjectWriteFailureAfter(-1);
+  Settle();
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{"不能打开要创建的数据文件!\r\n磁盘已满 (" + path + ")"});
+
+  // Another running copy edits the user dictionary: it holds it exclusively.
+  ASSERT_TRUE(MakeDictionary(dir_, Entries{{"soil", "土壤"}}));
+  CStdioFile otherCopy;
+  ASSERT_TRUE(otherCopy.Open(path, CStdioFile::modeReadWrite | CStdioFile::shareExclusive));
+  const std::string locked = "文件正被另一个运行中的本程序使用";
+  host_.Clear();
+  frame_->RouteCommand(res::kCmdUserDictionary);
+  Settle();
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{"《自定义》 词库不能打开: " + locked + " (" + path + ")"});
+  host_.Clear();
+  frame_->RouteCommand(res::kCmdMaintainUserDictionary);
+  Settle();
+  ASSERT_FALSE(host_.Messages().empty());
+  EXPECT_EQ(host_.Messages()[0], "自定义词典文件 " + path + " 不能打开: " + locked);
+  otherCopy.Close();
+
+  if (geteuid() == 0) return;  // root reads a file whatever its mode
+  chmod(path.c_str(), 0);
+  host_.Clear();
+  frame_->RouteCommand(res::kCmdMaintainUserDictionary);
+  Settle();
+  ASSERT_FALSE(host_.Messages().empty());
+  EXPECT_EQ(host_.Messages()[0], "自定义词典文件 " + path + " 不能打开: 没有权限");
+  chmod(path.c_str(), 0600);
 }
 
 HelpViewer* OpenHelpViewer() {

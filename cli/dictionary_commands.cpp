@@ -14,6 +14,7 @@
 #include "dictstore/dictionary_installer.h"
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
+#include "lookup/dictionary_recovery.h"
 #include "lookup/search_run.h"
 #include "lookup/suggestions.h"
 #include "lookup/translation.h"
@@ -66,34 +67,38 @@ void Search(CDictDB& db, const std::string& query, bool all, CollectingList& lis
   }
 }
 
-// A delivered dictionary found damaged is expanded again from its package:
-// the damaged data file is kept aside (".damaged") and the first-run
-// expansion makes a new one. False when there is no package to expand or
-// the expansion failed (its messages are shown).
-bool ExpandAgain(CDictDB& db, int number, const Context& context) {
-  const std::string base = Dictionary(number).baseName;
-  const std::string dataPath = db.DataFilePath(base);
-  if (!CStdioFile::Exists(context.directory + base + ".zpk")) return false;
-  std::fprintf(stderr, "tevo-cli: the dictionary %s is damaged; expanding it again from %s.zpk\n", base.c_str(),
-               base.c_str());
-  if (std::rename(dataPath.c_str(), (dataPath + ".damaged").c_str()) != 0) return false;
-  CDictionaryInstaller installer(context.directory);
-  while (!installer.IsDone()) {
-    installer.Tick();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// tevo-cli's part in mending damage: a line on standard error for each
+// step, and the first-run expansion ticked without a window.
+class TerminalRecoveryFront : public IRecoveryFront {
+ public:
+  void DataFileDamaged(int number, const std::string&) override {
+    const char* base = Dictionary(number).baseName;
+    std::fprintf(stderr, "tevo-cli: the dictionary %s is damaged; expanding it again from %s.zpk\n", base, base);
   }
-  return db.OpenDictionary(number);
-}
+  void ExpandDictionaries(const std::string& directory, const std::string& packageDirectory) override {
+    CDictionaryInstaller installer(directory, packageDirectory);
+    while (!installer.IsDone()) {
+      installer.Tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  void IndexesDamaged(int number) override {
+    std::fprintf(stderr, "tevo-cli: the index files of %s are damaged; rebuilding them\n",
+                 Dictionary(number).baseName);
+  }
+  void IndexesNotRebuilt(int, const FileStatus& cause) override {
+    std::fprintf(stderr, "tevo-cli: could not rebuild them: %s\n", cause.Describe().c_str());
+  }
+};
 
-// Opens dictionary `number` for lookup as the lookup form does, or reports
-// why it cannot.
+// Opens dictionary `number` for lookup as the lookup form does (a damaged
+// delivered dictionary is expanded again from its package, the damaged
+// file kept as ".damaged"), or reports why it cannot.
 bool OpenForLookup(CDictDB& db, int number, const Context& context) {
   db.SetDirectory(context.directory);
   db.foldCase = true;
-  if (db.OpenDictionary(number)) return true;
-  if (number != kUserDictionary && db.Failure().damaged &&
-      db.Failure().path == db.DataFilePath(Dictionary(number).baseName) && ExpandAgain(db, number, context))
-    return true;
+  TerminalRecoveryFront front;
+  if (OpenMendingDamage(db, number, context.packageDirectory, front)) return true;
   const FileStatus& cause = db.Failure();
   if (number != kUserDictionary && cause.error == ENOENT && cause.path == db.DataFilePath(Dictionary(number).baseName)) {
     std::fprintf(stderr, "tevo-cli: the dictionary %s is not installed yet: run 'tevo-cli install'\n",
@@ -170,17 +175,16 @@ int RunLookup(const Args& args, const Context& context) {
 
   CollectingList list;
   Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
-  if (db.IndexFoundDamaged()) {
-    // What was found through a damaged index may be incomplete: the
-    // indexes are rebuilt and the search made again.
-    std::fprintf(stderr, "tevo-cli: the index files of %s are damaged; rebuilding them\n",
-                 Dictionary(number).baseName);
-    if (!db.BuildIndexes()) {
-      std::fprintf(stderr, "tevo-cli: could not rebuild them: %s\n", db.Failure().Describe().c_str());
-      return kExitFailed;
-    }
-    list = CollectingList();
-    Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
+  // What was found through a damaged index may be incomplete: the
+  // indexes are rebuilt and the search made again.
+  TerminalRecoveryFront front;
+  switch (RebuildIndexesFoundDamaged(db, number, front)) {
+    case IndexRepair::kSound: break;
+    case IndexRepair::kNotRebuilt: return kExitFailed;
+    case IndexRepair::kRebuilt:
+      list = CollectingList();
+      Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
+      break;
   }
   for (const std::string& headword : list.items) PrintLine(headword);
   const std::string query = Utf8ToGbk(args.Positional()[0]);

@@ -64,6 +64,14 @@ bool CDictDB::IndexesCurrent() {
   return current;
 }
 
+bool CDictDB::OpenLookupIndex(const std::string& suffix) {
+  std::string base;
+  if (!IsOpen() || !GetTableName(base)) return false;
+  if (OpenIndex(base + suffix)) return true;
+  MarkIndexDamaged();
+  return false;
+}
+
 bool CDictDB::OpenDictionary(int number) {
   const DictionaryInfo& info = Dictionary(number);
   SetScrambleMode(info.scrambleMode);

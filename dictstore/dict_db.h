@@ -48,6 +48,12 @@ class CDictDB : public CDBF {
   bool BuildIndexes();
   // True when all four index files belong to the open table.
   bool IndexesCurrent();
+  // Opens the index `suffix` ("eo", "er", "co" or "cr") of the open table
+  // for a lookup. An index that does not open although the table is open
+  // (gone, cut short, written for another record count) cannot be
+  // searched: that is reported as IndexFoundDamaged, so that a lookup says
+  // it could not search instead of finding nothing.
+  bool OpenLookupIndex(const std::string& suffix);
 
   // Appends one entry as given (no normalisation, no duplicate check).
   // False only when the table is not open or a write failed.
@@ -80,6 +86,13 @@ class CDictDB : public CDBF {
   bool IsImportDone() const { return importDone_.load(); }
   // True when an append of the import thread failed (a full disk).
   bool ImportFailed() const { return importFailed_.load(); }
+  // The first line of the source that was no sound entry (not an entry, a
+  // side wider than its field, a control byte), numbered as the source's
+  // lines are (its four header lines first); 0 when there was none. Such
+  // a line means a damaged package: nothing after it is appended. Read
+  // after JoinImportThread; BadLineReason() says why (GBK).
+  long FirstBadLine() const { return firstBadLine_; }
+  const char* BadLineReason() const { return badLineReason_; }
   // Waits for the import thread to end (it ends when its source does).
   void JoinImportThread();
 
@@ -124,6 +137,8 @@ class CDictDB : public CDBF {
 
  private:
   void RunImport(ILineSource* source);
+  const char* PackageLineProblem(const std::string& line, const std::string& english, const std::string& chinese,
+                                 bool parsed) const;
   bool FindScanMatches();
   bool ScanFrom(int32_t position, std::string& headword);
   bool ScanMatchesCurrent() const;
@@ -132,6 +147,8 @@ class CDictDB : public CDBF {
   std::atomic<int32_t> importedCount_{0};
   std::atomic<bool> importDone_{false};
   std::atomic<bool> importFailed_{false};
+  long firstBadLine_ = 0;
+  const char* badLineReason_ = "";
   std::string validationMessage_;
   // The logical positions of every match, found by ScanFirst in one pass
   // over the table, for the side, table size and key they were found for.

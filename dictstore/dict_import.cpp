@@ -8,8 +8,15 @@
 namespace tevo {
 namespace {
 
-// Lines from a package are read into a 256-byte buffer.
+// Lines from a package are read into a 256-byte buffer; the import thread
+// reads the lines after the four of the header.
 constexpr size_t kPackageLineBuffer = 255;
+constexpr long kPackageHeaderLines = 4;
+
+// Why a line of a package is no sound entry.
+const char kNotAnEntry[] = "不是词条";
+const char kWiderThanField[] = "长于词库字段的宽度";
+const char kControlByteInLine[] = "含有控制字符";
 constexpr int kMaxListedBadLines = 51;
 
 const char kValidationHeading[] = "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n";
@@ -150,16 +157,41 @@ void CDictDB::StartImportThread(ILineSource* source) {
   importedCount_.store(0);
   importDone_.store(false);
   importFailed_.store(false);
+  firstBadLine_ = 0;
+  badLineReason_ = "";
   importThread_ = std::thread(&CDictDB::RunImport, this, source);
+}
+
+// Why a line of a package is no sound entry, or nullptr. The program's
+// packages hold entries alone, each fitting the field widths of the
+// header; anything else was changed on the way, and storing it would cut
+// or drop text without a word.
+const char* CDictDB::PackageLineProblem(const std::string& line, const std::string& english,
+                                        const std::string& chinese, bool parsed) const {
+  for (unsigned char c : line)
+    if (c < 0x20 && c != '\t') return kControlByteInLine;
+  if (!parsed) return kNotAnEntry;
+  if (english.size() > static_cast<size_t>(englishWidth) || chinese.size() > static_cast<size_t>(chineseWidth))
+    return kWiderThanField;
+  return nullptr;
 }
 
 void CDictDB::RunImport(ILineSource* source) {
   foldCase = false;
   std::string line, english, chinese;
+  long number = kPackageHeaderLines;
   while (source->ReadLine(line, kPackageLineBuffer)) {
-    if (!ParseEntryLine(line, english, chinese) || importFailed_.load()) continue;
-    // After a failed write (a full disk) the rest of the package is read
-    // and dropped, so that the producer is never left waiting.
+    ++number;
+    // After a failed write (a full disk) or a damaged line the rest of the
+    // package is read and dropped, so that the producer is never left
+    // waiting.
+    if (importFailed_.load() || firstBadLine_ > 0) continue;
+    const bool parsed = ParseEntryLine(line, english, chinese);
+    if (const char* problem = PackageLineProblem(line, english, chinese, parsed)) {
+      firstBadLine_ = number;
+      badLineReason_ = problem;
+      continue;
+    }
     if (AppendEntry(english, chinese))
       importedCount_.fetch_add(1);
     else

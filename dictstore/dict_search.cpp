@@ -24,8 +24,7 @@ bool CDictDB::FindFirst(const std::string& query, std::string& headword) {
   const char* suffix = keySide == 0 ? (reverseText ? "er" : "eo") : (reverseText ? "cr" : "co");
   searchKey = NormalizeKey(searchKey);
 
-  std::string base;
-  if (!GetTableName(base) || !OpenIndex(base + suffix)) return false;
+  if (!OpenLookupIndex(suffix)) return false;
   if (fuzzyMode) return ScanFirst(headword);
   if (!listAll && searchKey.empty()) return false;
   return SeekPrefix(nullptr, keySide) && GetCurrentField(keySide, headword);

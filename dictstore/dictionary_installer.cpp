@@ -17,6 +17,10 @@ constexpr size_t kLineBuffer = 255;
 
 const char kPackageMissing[] = "找不到压缩词库：%s";
 const char kPackageDamaged[] = "压缩词库有错误: %s";
+// The cause, on a line of its own after that message.
+const char kStreamBroken[] = "压缩数据不完整";
+const char kBadLine[] = "第%ld行%s";
+const char kCountDisagrees[] = "第4行说有%ld个词条，实有%ld个";
 const char kCannotCreate[] =
     "不能打开要创建的数据文件, 可能是此文件正在使用， 请切换当前词典后再试一次";
 const char kCannotCreateBecause[] = "不能创建数据文件 %s: %s";
@@ -157,10 +161,8 @@ void CDictionaryInstaller::FinishExpansion() {
   const std::string partialPath = dictionary_->DataFilePath(PartialName(number));
   const bool aborted = pipe_->IsAborted();
   bool written = !dictionary_->ImportFailed() && dictionary_->FlushHeader();
-  // A package holds exactly the entries its fourth line counts: fewer or
-  // more means lines were lost or changed on the way.
-  const bool damaged =
-      !aborted && (pipe_->ExpandResult() < 0 || (written && dictionary_->GetRecordCount() != total_));
+  const std::string damage = aborted ? std::string() : SourceDamage(written);
+  const bool damaged = !damage.empty();
   const long kept = dictionary_->GetRecordCount();
   dictionary_->Close();
   bool ok = !damaged && written && std::rename(partialPath.c_str(), DataFilePath(number).c_str()) == 0;
@@ -168,7 +170,7 @@ void CDictionaryInstaller::FinishExpansion() {
   if (!ok) {
     std::remove(partialPath.c_str());
     if (damaged)
-      ShowMessage(Format(kPackageDamaged, packagePath_));
+      ShowMessage(Format(kPackageDamaged, packagePath_) + "\r\n" + damage);
     else if (!aborted)
       ShowMessage(Format(kWriteFailed, Dictionary(number).displayName));
     ++nextToExamine_;
@@ -177,6 +179,23 @@ void CDictionaryInstaller::FinishExpansion() {
     if (!aborted) progress_ = 100;
   }
   Discard();
+}
+
+// A package holds exactly the entries its fourth line counts, each a sound
+// entry line, in a code stream that ends with its end code: anything else
+// means it was cut short or changed on the way. The cause, or empty.
+std::string CDictionaryInstaller::SourceDamage(bool written) const {
+  char text[256];
+  if (pipe_->ExpandResult() < 0) return kStreamBroken;
+  if (dictionary_->FirstBadLine() > 0) {
+    std::snprintf(text, sizeof text, kBadLine, dictionary_->FirstBadLine(), dictionary_->BadLineReason());
+    return text;
+  }
+  if (written && dictionary_->GetRecordCount() != total_) {
+    std::snprintf(text, sizeof text, kCountDisagrees, total_, static_cast<long>(dictionary_->GetRecordCount()));
+    return text;
+  }
+  return "";
 }
 
 std::string CDictionaryInstaller::StoppedMessage(int number, long kept) {

@@ -58,6 +58,7 @@ class CDictionaryInstaller {
   bool Expand(int number);
   bool ReadSourceHeader(const std::string& packagePath);
   void FinishExpansion();
+  std::string SourceDamage(bool written) const;
   void Discard();
   std::string DataFilePath(int number) const;
   // The name a dictionary's table has while it is being filled.

@@ -223,9 +223,41 @@ TEST(DictionaryInstaller, ATruncatedPackageIsReportedAndLeavesNoDataFile) {
   ASSERT_TRUE(WriteFileBytes(dir.Path("diagr.zpk"), package.substr(0, package.size() / 2)));
   CDictionaryInstaller installer(dir.path());
   RunToEnd(installer);
-  EXPECT_EQ(host.Messages(), std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk")});
+  EXPECT_EQ(host.Messages(), std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk") + "\r\n压缩数据不完整"});
   EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
   EXPECT_EQ(EntryCount(dir, 1), 3);
+}
+
+// A package whose text was changed on the way is refused with the cause:
+// a line that is no entry, a side wider than the header's field width
+// (it would be stored cut), a control byte, an entry count that disagrees
+// with line 4. Nothing of it is kept, so the next start expands it again.
+TEST(DictionaryInstaller, APackageWithADamagedTextIsRefusedWithItsCause) {
+  const std::string header = "Pelo-Agr-Dict-Sour\r\n10\r\n10\r\n";
+  struct Case {
+    std::string text;
+    std::string cause;
+  } cases[] = {
+      {header + "3\r\nsoil;土壤\r\nrice水稻\r\nwheat;小麦\r\n", "第6行不是词条"},
+      {header + "3\r\nsoil;土壤\r\n\r\nrice;\r\nwheat;小麦\r\n", "第6行不是词条"},
+      {header + "2\r\nsoil;土壤\r\nagriculture;农业\r\n", "第6行长于词库字段的宽度"},
+      {header + "2\r\nsoil;土壤土壤土壤\r\nrice;水稻\r\n", "第5行长于词库字段的宽度"},
+      {header + "2\r\nsoil;土" + std::string(1, '\0') + "壤\r\nrice;水稻\r\n", "第5行含有控制字符"},
+      {header + "3\r\nsoil;土壤\r\nrice;水稻\r\n", "第4行说有3个词条，实有2个"},
+      {header + "1\r\nsoil;土壤\r\nrice;水稻\r\n", "第4行说有1个词条，实有2个"},
+  };
+  for (const Case& c : cases) {
+    TestDir dir;
+    RecordingMessageHost host;
+    ASSERT_TRUE(MakePackage(dir, 0, c.text));
+    ASSERT_TRUE(MakePackage(dir, 1, Source(3)));
+    CDictionaryInstaller installer(dir.path());
+    RunToEnd(installer);
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk") + "\r\n" + c.cause})
+        << c.cause;
+    EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct"))) << c.cause;
+    EXPECT_EQ(EntryCount(dir, 1), 3) << c.cause;
+  }
 }
 
 }  // namespace

@@ -190,6 +190,9 @@ class CDBF : public CEncrypticFile {
   // Closes the table and records it as damaged, for a derived table that
   // finds the file is not one of its kind.
   void CloseAsDamaged();
+  // Records that an index of the open table could not be used (see
+  // IndexFoundDamaged), for a derived table that finds it so.
+  void MarkIndexDamaged() { indexDamaged_ = true; }
 
  private:
   std::string MakePath(const std::string& name, const std::string& extension) const;

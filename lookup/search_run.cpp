@@ -8,6 +8,9 @@ namespace tevo {
 
 std::atomic<int> queryLanguage{CDictDB::kEnglish};
 
+const char kNotSearchedText[] = "词库未能打开，不能查找";
+const char kIndexesUnusableText[] = "索引文件损坏，不能查找";
+
 bool BeginsWithIgnoringCase(const std::string& item, const std::string& text) {
   if (item.size() < text.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -42,10 +45,12 @@ bool AppendMatches(CDictDB& db, IHeadwordList& list, int wanted) {
   return true;
 }
 
+// A dictionary that is not open was not searched: the status line says
+// so rather than counting no headwords.
 void EndBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
   if (db.fuzzyMode) controls.EnableSearchControls(true);
   int count = list.Count();
-  controls.SetStatusText(ShownCountText(count < 0 ? 0 : count));
+  controls.SetStatusText(db.IsOpen() ? ShownCountText(count < 0 ? 0 : count) : kNotSearchedText);
   controls.SetSearchDone();
 }
 
@@ -60,7 +65,7 @@ void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, I
   if (found) {
     list.Append(headword);
     controls.EnableMore(AppendMatches(db, list, kBatchSize - 1));
-  } else if (suggestionLists && !db.suffixMode && !db.fuzzyMode && !db.listAll && !db.searchKey.empty()) {
+  } else if (suggestionLists && !db.IndexFoundDamaged() && !db.suffixMode && !db.fuzzyMode && !db.listAll && !db.searchKey.empty()) {
     std::vector<std::string> suggestions = Suggest(db, query, *suggestionLists);
     if (!suggestions.empty()) list.ShowSuggestions(query, suggestions);
   }

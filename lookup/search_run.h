@@ -25,13 +25,18 @@ constexpr int kBatchSize = 50;
 extern std::atomic<int> queryLanguage;
 
 // With word lists, a prefix search that finds nothing hands the list its
-// suggestions (see suggestions.h) before the batch ends.
+// suggestions (see suggestions.h) before the batch ends; not when the miss
+// came from a damaged index (IndexFoundDamaged), which is no miss.
 void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
                    const CWordLists* suggestionLists = nullptr);
 void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls);
 
 // The status text after a batch: "显示的词条数: %d".
 std::string ShownCountText(int count);
+// The status text instead when the dictionary is not open, and when its
+// indexes were found damaged and could not be rebuilt: nothing was searched.
+extern const char kNotSearchedText[];
+extern const char kIndexesUnusableText[];
 
 class SearchWorker {
  public:

@@ -7,10 +7,9 @@ std::vector<std::string> Translations(CDictDB& db, const std::string& headword, 
   bool chinese = language == CDictDB::kChinese;
   int keySide = chinese ? 1 : 0;
   int otherSide = 1 - keySide;
-  std::string base;
   db.reverseText = false;
   db.listAll = false;
-  if (!db.GetTableName(base) || !db.OpenIndex(base + (chinese ? "co" : "eo"))) return found;
+  if (!db.OpenLookupIndex(chinese ? "co" : "eo")) return found;
   if (!db.SeekPrefix(headword, keySide)) return found;
   std::string translation;
   do {
@@ -22,10 +21,10 @@ std::vector<std::string> Translations(CDictDB& db, const std::string& headword, 
 bool IsHeadword(CDictDB& db, const std::string& headword, int language) {
   const bool chinese = language == CDictDB::kChinese;
   const int keySide = chinese ? 1 : 0;
-  std::string base, first;
+  std::string first;
   db.reverseText = false;
   db.listAll = false;
-  if (!db.GetTableName(base) || !db.OpenIndex(base + (chinese ? "co" : "eo"))) return false;
+  if (!db.OpenLookupIndex(chinese ? "co" : "eo")) return false;
   return db.SeekPrefix(headword, keySide) && db.GetCurrentField(keySide, first) &&
          db.NormalizeKey(first) == db.GetSearchKey();
 }

@@ -12,6 +12,11 @@ namespace tevo {
 namespace {
 
 const char kCannotCreate[] = "不能打开要创建的数据文件!";
+// After that message, the cause of a failed creation; a dictionary that is
+// there but cannot be opened (locked by another running copy, not
+// permitted) is named with its cause instead.
+const char kCannotCreateBecause[] = "\r\n%s (%s)";
+const char kCannotOpenExisting[] = "自定义词典文件 %s 不能打开: %s";
 const char kBadUserData[] = "自定义词典数据错误，不能操作！";
 // The user dictionary exists but its header describes no table: writing
 // it (or creating it anew) would lose the entries that a repair can save.
@@ -75,6 +80,20 @@ bool ReplaceEntries(CDictDB& db, const CImportText& text) {
   return ok;
 }
 
+std::string CannotOpenMessage(const std::string& path, const FileStatus& cause) {
+  if (cause.ok()) return kCannotCreate;
+  char text[1024];
+  std::snprintf(text, sizeof text, kCannotOpenExisting, path.c_str(), cause.Cause().c_str());
+  return text;
+}
+
+std::string CannotCreateMessage(const FileStatus& cause) {
+  if (cause.ok()) return kCannotCreate;
+  char text[1024];
+  std::snprintf(text, sizeof text, kCannotCreateBecause, cause.Cause().c_str(), cause.path.c_str());
+  return kCannotCreate + std::string(text);
+}
+
 // Opens the dictionary, or creates it when there is no file of its name.
 // `unreadable` tells a file that is there but holds no usable table.
 bool OpenOrCreate(CDictDB& db, bool& unreadable) {
@@ -88,9 +107,14 @@ bool OpenOrCreate(CDictDB& db, bool& unreadable) {
     unreadable = true;
     return false;
   }
+  const std::string path = db.DataFilePath(UserBaseName());
+  if (CStdioFile::Exists(path)) {
+    ShowMessage(CannotOpenMessage(path, db.Failure()));
+    return false;
+  }
   db.SetFieldWidths(kUserFieldWidth, kUserFieldWidth);
-  if (CStdioFile::Exists(db.DataFilePath(UserBaseName())) || !db.CreateTable(UserBaseName())) {
-    ShowMessage(kCannotCreate);
+  if (!db.CreateTable(UserBaseName())) {
+    ShowMessage(CannotCreateMessage(db.Failure()));
     return false;
   }
   return true;
