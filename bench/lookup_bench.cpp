@@ -70,7 +70,7 @@ int Run(int entries) {
   }
   CDictDB db;
   db.SetDirectory(dir.path());
-  db.foldCase = true;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!db.OpenDictionary(kUserDictionary)) return 1;
   std::printf("dictionary: %d entries (60 and 40 bytes), indexes built on opening\n", entries);
 
@@ -80,7 +80,7 @@ int Run(int entries) {
     std::string query = english[random() % english.size()].substr(0, 1 + random() % 3);
     CountingList list;
     auto start = std::chrono::steady_clock::now();
-    RunFirstBatch(db, query, list, list);
+    RunFirstBatch(db, query, MatchMode::kPrefix, list, list);
     micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(micros.begin(), micros.end());
@@ -88,13 +88,13 @@ int Run(int entries) {
               micros[micros.size() / 2], micros[micros.size() * 9 / 10]);
 
   const std::string query = "abc";
-  db.fuzzyMode = true;
   int matches = 0;
   double scan = bench::MedianMilliseconds(
       [&] {
         std::string headword;
         matches = 0;
-        for (bool found = db.FindFirst(query, headword); found; found = db.FindNext(headword)) ++matches;
+        for (bool found = db.FindFirst(query, MatchMode::kFuzzy, headword); found; found = db.FindNext(headword))
+          ++matches;
         return true;
       },
       kRuns);

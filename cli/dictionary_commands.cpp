@@ -58,8 +58,8 @@ class CollectingList : public IHeadwordList, public ISearchControls {
 };
 
 // The first batch for the query, or with `all` every batch.
-void Search(CDictDB& db, const std::string& query, bool all, CollectingList& list) {
-  RunFirstBatch(db, query, list, list);
+void Search(CDictDB& db, const std::string& query, MatchMode mode, bool all, CollectingList& list) {
+  RunFirstBatch(db, query, mode, list, list);
   while (all && list.moreOffered) {
     list.moreOffered = false;
     RunMoreBatch(db, list, list);
@@ -86,10 +86,9 @@ bool ExpandAgain(CDictDB& db, int number, const Context& context) {
 }
 
 // Opens dictionary `number` for lookup as the lookup form does, or reports
-// why it cannot.
+// why it cannot. The caller has set kLookupReadOptions.
 bool OpenForLookup(CDictDB& db, int number, const Context& context) {
   db.SetDirectory(context.directory);
-  db.foldCase = true;
   if (db.OpenDictionary(number)) return true;
   if (number != kUserDictionary && db.Failure().damaged &&
       db.Failure().path == db.DataFilePath(Dictionary(number).baseName) && ExpandAgain(db, number, context))
@@ -164,12 +163,13 @@ int RunLookup(const Args& args, const Context& context) {
   if (args.Positional().size() != 1) return UsageError(kLookup, "give one QUERY");
   if (args.Has("suffix") && args.Has("fuzzy")) return UsageError(kLookup, "--suffix and --fuzzy exclude each other");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForLookup(db, number, context)) return kExitFailed;
-  db.suffixMode = args.Has("suffix");
-  db.fuzzyMode = args.Has("fuzzy");
+  const MatchMode mode =
+      args.Has("fuzzy") ? MatchMode::kFuzzy : args.Has("suffix") ? MatchMode::kSuffix : MatchMode::kPrefix;
 
   CollectingList list;
-  Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
+  Search(db, Utf8ToGbk(args.Positional()[0]), mode, args.Has("all"), list);
   if (db.IndexFoundDamaged()) {
     // What was found through a damaged index may be incomplete: the
     // indexes are rebuilt and the search made again.
@@ -180,11 +180,11 @@ int RunLookup(const Args& args, const Context& context) {
       return kExitFailed;
     }
     list = CollectingList();
-    Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
+    Search(db, Utf8ToGbk(args.Positional()[0]), mode, args.Has("all"), list);
   }
   for (const std::string& headword : list.items) PrintLine(headword);
   const std::string query = Utf8ToGbk(args.Positional()[0]);
-  const bool prefixSearch = !db.suffixMode && !db.fuzzyMode && !db.listAll;
+  const bool prefixSearch = mode == MatchMode::kPrefix && !db.GetReadOptions().listAll;
   if (list.items.empty() && prefixSearch && !args.Has("no-suggest") && !db.NormalizeKey(query).empty()) {
     std::vector<std::string> suggestions = SuggestionsFor(db, query);
     std::fflush(stdout);
@@ -200,6 +200,7 @@ int RunSuggest(const Args& args, const Context& context) {
   if (number < 0) return UsageError(kSuggest, "unknown dictionary " + args.Value("dict"));
   if (args.Positional().size() != 1) return UsageError(kSuggest, "give one WORD");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForLookup(db, number, context)) return kExitFailed;
   for (const std::string& suggestion : SuggestionsFor(db, Utf8ToGbk(args.Positional()[0]))) PrintLine(suggestion);
   return kExitOk;
@@ -210,6 +211,7 @@ int RunTranslate(const Args& args, const Context& context) {
   if (number < 0) return UsageError(kTranslate, "unknown dictionary " + args.Value("dict"));
   if (args.Positional().size() != 1) return UsageError(kTranslate, "give one HEADWORD");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForLookup(db, number, context)) return kExitFailed;
   std::string headword = Utf8ToGbk(args.Positional()[0]);
   if (!IsHeadword(db, headword, CDictDB::QueryLanguage(headword))) {
@@ -228,7 +230,6 @@ int RunIndex(const Args& args, const Context& context) {
   if (!args.Positional().empty()) return UsageError(kIndex, "index takes no arguments");
   CDictDB db;
   db.SetDirectory(context.directory);
-  db.foldCase = true;
   db.SetScrambleMode(Dictionary(number).scrambleMode);
   if (!db.OpenTable(Dictionary(number).baseName)) {
     ShowMessage(OpenFailureMessage(number, db.Failure()));

@@ -86,7 +86,7 @@ bool CDictDB::ParseEntryLine(const std::string& line, std::string& english, std:
 bool CDictDB::ValidateImport(CStdioFile& file, long& longestEnglishLine, long& longestChineseLine) {
   CImportText text;
   if (!text.Load(file)) {
-    englishWidth = chineseWidth = 0;
+    englishWidth_ = chineseWidth_ = 0;
     longestEnglishLine = longestChineseLine = 0;
     validationMessage_ = kUnreadable;
     return false;
@@ -95,8 +95,8 @@ bool CDictDB::ValidateImport(CStdioFile& file, long& longestEnglishLine, long& l
 }
 
 bool CDictDB::ValidateImport(const CImportText& text, long& longestEnglishLine, long& longestChineseLine) {
-  englishWidth = 0;
-  chineseWidth = 0;
+  englishWidth_ = 0;
+  chineseWidth_ = 0;
   longestEnglishLine = 0;
   longestChineseLine = 0;
   validationMessage_ = kValidationHeading;
@@ -113,12 +113,12 @@ bool CDictDB::ValidateImport(const CImportText& text, long& longestEnglishLine, 
       if (!bad.Add(firstBlank, kBlankLine)) return false;
     const char* problem = line.problem ? line.problem : ImportLineProblem(line.text, english, chinese);
     if (problem) return bad.Add(line.number, problem);
-    if (static_cast<int>(chinese.size()) > chineseWidth) {
-      chineseWidth = static_cast<int16_t>(chinese.size());
+    if (static_cast<int>(chinese.size()) > chineseWidth_) {
+      chineseWidth_ = static_cast<int16_t>(chinese.size());
       longestChineseLine = line.number;
     }
-    if (static_cast<int>(english.size()) > englishWidth) {
-      englishWidth = static_cast<int16_t>(english.size());
+    if (static_cast<int>(english.size()) > englishWidth_) {
+      englishWidth_ = static_cast<int16_t>(english.size());
       longestEnglishLine = line.number;
     }
     return true;
@@ -132,8 +132,7 @@ bool CDictDB::ImportFromFile(CStdioFile& file) {
 }
 
 bool CDictDB::ImportFromText(const CImportText& text) {
-  bool savedFoldCase = foldCase;
-  foldCase = false;
+  ScopedReadOptions exact(*this, GetReadOptions().WithFoldCase(false));
   bool ok = true;
   std::string english, chinese;
   text.ForEachLine([&](const CImportText::Line& line) {
@@ -141,7 +140,6 @@ bool CDictDB::ImportFromText(const CImportText& text) {
     ok = AppendEntry(english, chinese);
     return ok;
   });
-  foldCase = savedFoldCase;
   return ok;
 }
 
@@ -154,16 +152,20 @@ void CDictDB::StartImportThread(ILineSource* source) {
 }
 
 void CDictDB::RunImport(ILineSource* source) {
-  foldCase = false;
-  std::string line, english, chinese;
-  while (source->ReadLine(line, kPackageLineBuffer)) {
-    if (!ParseEntryLine(line, english, chinese) || importFailed_.load()) continue;
-    // After a failed write (a full disk) the rest of the package is read
-    // and dropped, so that the producer is never left waiting.
-    if (AppendEntry(english, chinese))
-      importedCount_.fetch_add(1);
-    else
-      importFailed_.store(true);
+  {
+    // The options are put back before the import is marked done: from then
+    // on the owner may use the table.
+    ScopedReadOptions exact(*this, GetReadOptions().WithFoldCase(false));
+    std::string line, english, chinese;
+    while (source->ReadLine(line, kPackageLineBuffer)) {
+      if (!ParseEntryLine(line, english, chinese) || importFailed_.load()) continue;
+      // After a failed write (a full disk) the rest of the package is read
+      // and dropped, so that the producer is never left waiting.
+      if (AppendEntry(english, chinese))
+        importedCount_.fetch_add(1);
+      else
+        importFailed_.store(true);
+    }
   }
   importDone_.store(true);
 }

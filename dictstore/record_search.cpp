@@ -15,13 +15,13 @@ void CDBF::NormalizeText(char* text) {
   std::memmove(text, text + start, length + 1);
   while (length > 0 && text[length - 1] == ' ') text[--length] = '\0';
   if (length == 0) return;
-  if (foldCase) {
+  if (options_.foldCase) {
     for (size_t i = 0; i < length; ++i)
       if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
   }
   // Byte by byte: a double-byte character's bytes change places too, the
   // same way in keys and stored values, which is all suffix search needs.
-  if (reverseText) std::reverse(text, text + length);
+  if (options_.reverseText) std::reverse(text, text + length);
 }
 
 size_t CDBF::NormalizeSlot(const char* slot, size_t width, char* out) {
@@ -49,19 +49,23 @@ int CDBF::CompareProbe(int32_t position, int field) {
   std::string value;
   if (!GoTo(position) || !GetCurrentField(field, value)) return 2;
   value = NormalizeKey(value);
-  if (value.size() > searchKey.size()) value.resize(searchKey.size());
-  return CompareTexts(value.c_str(), searchKey.c_str());
+  if (value.size() > searchKey_.size()) value.resize(searchKey_.size());
+  return CompareTexts(value.c_str(), searchKey_.c_str());
 }
 
-bool CDBF::SeekPrefix(const char* key, int field) {
+bool CDBF::SeekPrefix(const std::string& key, int field) {
   searchField_ = field;
-  if (key != nullptr) {
-    if (*key == '\0') return false;
-    searchKey = NormalizeKey(key);
-  }
+  // The key is a text: it ends at its first zero byte.
+  if (key.empty() || key[0] == '\0') return false;
+  searchKey_ = NormalizeKey(key);
+  return SeekSearchKey(field);
+}
+
+bool CDBF::SeekSearchKey(int field) {
+  searchField_ = field;
   // Match-all: the first record, when there is one.
-  if (listAll) return GoTo(0);
-  if (searchKey.empty() || !ValidField(field)) return false;
+  if (options_.listAll) return GoTo(0);
+  if (searchKey_.empty() || !ValidField(field)) return false;
 
   int32_t lo = 0;
   int32_t hi = recordCount_;
@@ -88,9 +92,9 @@ bool CDBF::SeekPrefix(const char* key, int field) {
 
 bool CDBF::NextEqual() {
   if (!Next()) return false;
-  if (listAll) return true;
+  if (options_.listAll) return true;
   std::string value;
-  return GetCurrentField(searchField_, value) && NormalizeKey(value) == searchKey;
+  return GetCurrentField(searchField_, value) && NormalizeKey(value) == searchKey_;
 }
 
 bool CDBF::CurrentFieldEquals(int field, const std::string& text) {

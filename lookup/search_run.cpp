@@ -42,8 +42,10 @@ bool AppendMatches(CDictDB& db, IHeadwordList& list, int wanted) {
   return true;
 }
 
+bool IsFuzzy(const CDictDB& db) { return db.GetMatchMode() == MatchMode::kFuzzy; }
+
 void EndBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
-  if (db.fuzzyMode) controls.EnableSearchControls(true);
+  if (IsFuzzy(db)) controls.EnableSearchControls(true);
   int count = list.Count();
   controls.SetStatusText(ShownCountText(count < 0 ? 0 : count));
   controls.SetSearchDone();
@@ -51,16 +53,17 @@ void EndBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
 
 }  // namespace
 
-void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
-                   const CWordLists* suggestionLists) {
-  if (db.fuzzyMode) controls.EnableSearchControls(false);
+void RunFirstBatch(CDictDB& db, const std::string& query, MatchMode mode, IHeadwordList& list,
+                   ISearchControls& controls, const CWordLists* suggestionLists) {
+  if (mode == MatchMode::kFuzzy) controls.EnableSearchControls(false);
   std::string headword;
-  bool found = db.FindFirst(query, headword);
+  bool found = db.FindFirst(query, mode, headword);
   queryLanguage.store(CDictDB::QueryLanguage(query));
   if (found) {
     list.Append(headword);
     controls.EnableMore(AppendMatches(db, list, kBatchSize - 1));
-  } else if (suggestionLists && !db.suffixMode && !db.fuzzyMode && !db.listAll && !db.searchKey.empty()) {
+  } else if (suggestionLists && mode == MatchMode::kPrefix && !db.GetReadOptions().listAll &&
+             !db.GetSearchKey().empty()) {
     std::vector<std::string> suggestions = Suggest(db, query, *suggestionLists);
     if (!suggestions.empty()) list.ShowSuggestions(query, suggestions);
   }
@@ -68,7 +71,7 @@ void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, I
 }
 
 void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
-  if (db.fuzzyMode) controls.EnableSearchControls(false);
+  if (IsFuzzy(db)) controls.EnableSearchControls(false);
   if (AppendMatches(db, list, kBatchSize)) {
     controls.EnableMore(true);
   } else {
@@ -78,11 +81,11 @@ void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
   EndBatch(db, list, controls);
 }
 
-void SearchWorker::StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list,
+void SearchWorker::StartFirst(CDictDB& db, const std::string& query, MatchMode mode, IHeadwordList& list,
                               ISearchControls& controls, const CWordLists* suggestionLists) {
   Join();
-  thread_ = std::thread([&db, query, &list, &controls, suggestionLists] {
-    RunFirstBatch(db, query, list, controls, suggestionLists);
+  thread_ = std::thread([&db, query, mode, &list, &controls, suggestionLists] {
+    RunFirstBatch(db, query, mode, list, controls, suggestionLists);
   });
 }
 

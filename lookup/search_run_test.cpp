@@ -49,7 +49,7 @@ TEST(SearchRun, BatchesOfFiftyUntilTheMatchesEnd) {
   DictFixture f(Numbered(120));
   ASSERT_TRUE(f.opened);
   FakeForm form;
-  RunFirstBatch(f.db, "w", form, form);
+  RunFirstBatch(f.db, "w", MatchMode::kPrefix, form, form);
   EXPECT_EQ(form.items.size(), 50u);
   EXPECT_TRUE(form.more);
   EXPECT_TRUE(form.done);
@@ -73,7 +73,7 @@ TEST(SearchRun, RepeatsAndHeadwordsAnItemBeginsWithAreHidden) {
   DictFixture f(Entries{{"soil", "土壤"}, {"Soil", "泥土"}, {"soil", "地"}, {"soils", "土"}});
   ASSERT_TRUE(f.opened);
   FakeForm form;
-  RunFirstBatch(f.db, "soil", form, form);
+  RunFirstBatch(f.db, "soil", MatchMode::kPrefix, form, form);
   ASSERT_EQ(form.items.size(), 2u);
   EXPECT_EQ(form.items[1], "soils");
   EXPECT_FALSE(form.more);
@@ -83,9 +83,8 @@ TEST(SearchRun, RepeatsAndHeadwordsAnItemBeginsWithAreHidden) {
 TEST(SearchRun, FuzzyBatchDisablesThenEnablesTheControls) {
   DictFixture f(Numbered(10));
   ASSERT_TRUE(f.opened);
-  f.db.fuzzyMode = true;
   FakeForm form;
-  RunFirstBatch(f.db, "00", form, form);
+  RunFirstBatch(f.db, "00", MatchMode::kFuzzy, form, form);
   EXPECT_EQ(form.items.size(), 10u);
   EXPECT_EQ(form.controlsEnabled, (std::vector<bool>{false, true}));
 }
@@ -95,7 +94,7 @@ TEST(SearchRun, NothingFoundLeavesTheListEmpty) {
   ASSERT_TRUE(f.opened);
   FakeForm form;
   form.more = true;
-  RunFirstBatch(f.db, "zzz", form, form);
+  RunFirstBatch(f.db, "zzz", MatchMode::kPrefix, form, form);
   EXPECT_TRUE(form.items.empty());
   EXPECT_TRUE(form.more);  // keeps its state
   EXPECT_EQ(form.status, "显示的词条数: 0");
@@ -114,10 +113,9 @@ TEST(SearchRun, OnlyAMissedPrefixSearchOffersSuggestions) {
   for (const auto& c : cases) {
     DictFixture f(Entries{{"irrigation", "灌溉"}, {"soil", "土壤"}});
     ASSERT_TRUE(f.opened);
-    f.db.suffixMode = c.suffix;
-    f.db.fuzzyMode = c.fuzzy;
+    const MatchMode mode = c.fuzzy ? MatchMode::kFuzzy : c.suffix ? MatchMode::kSuffix : MatchMode::kPrefix;
     FakeForm form;
-    RunFirstBatch(f.db, c.query, form, form, &noLists);
+    RunFirstBatch(f.db, c.query, mode, form, form, &noLists);
     EXPECT_EQ(!form.suggestions.empty(), c.offered) << c.query << c.suffix << c.fuzzy;
     if (c.offered) {
       EXPECT_EQ(form.suggestions, std::vector<std::string>{"irrigation"});
@@ -129,7 +127,7 @@ TEST(SearchRun, OnlyAMissedPrefixSearchOffersSuggestions) {
   }
   DictFixture f(Entries{{"irrigation", "灌溉"}});
   FakeForm form;
-  RunFirstBatch(f.db, "iriigation", form, form);  // without word lists: no suggestions
+  RunFirstBatch(f.db, "iriigation", MatchMode::kPrefix, form, form);  // without word lists: no suggestions
   EXPECT_TRUE(form.suggestions.empty());
 }
 
@@ -138,15 +136,14 @@ TEST(SearchRun, WorkerRunsBatchesOnAThreadAndStops) {
   ASSERT_TRUE(f.opened);
   FakeForm form;
   SearchWorker worker;
-  worker.StartFirst(f.db, "w", form, form);
+  worker.StartFirst(f.db, "w", MatchMode::kPrefix, form, form);
   worker.Join();
   EXPECT_EQ(form.items.size(), 50u);
-  f.db.fuzzyMode = true;
   form.items.clear();
-  worker.StartFirst(f.db, "1", form, form);
+  worker.StartFirst(f.db, "1", MatchMode::kFuzzy, form, form);
   worker.Stop(f.db);
   EXPECT_TRUE(form.done);
-  EXPECT_FALSE(f.db.scanRunning.load());
+  EXPECT_FALSE(f.db.IsScanRunning());
 }
 
 TEST(Translation, EveryTranslationOfTheHeadwordInIndexOrder) {
