@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "dictstore/dictionary_installer.h"
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
+#include "lookup/headword_collector.h"
 #include "lookup/search_run.h"
 #include "lookup/suggestions.h"
 #include "lookup/translation.h"
@@ -23,42 +23,8 @@
 namespace tevo::cli {
 namespace {
 
-std::string FoldAsciiCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-// The headword list and form controls of a search run, kept in memory.
-// The items are also kept folded and sorted, so that the test for an item
-// beginning with a headword stays fast when --all lists a whole dictionary.
-class CollectingList : public IHeadwordList, public ISearchControls {
- public:
-  int Count() override { return static_cast<int>(items.size()); }
-  bool HasItemBeginningWith(const std::string& text) override {
-    std::string folded = FoldAsciiCase(text);
-    auto candidate = foldedItems_.lower_bound(folded);
-    return candidate != foldedItems_.end() && candidate->compare(0, folded.size(), folded) == 0;
-  }
-  void Append(const std::string& headword) override {
-    items.push_back(headword);
-    foldedItems_.insert(FoldAsciiCase(headword));
-  }
-  void EnableSearchControls(bool) override {}
-  void EnableMore(bool enable) override { moreOffered = enable; }
-  void ShowButtonOnList() override {}
-  void SetStatusText(const std::string&) override {}
-  void SetSearchDone() override {}
-
-  std::vector<std::string> items;
-  bool moreOffered = false;
-
- private:
-  std::set<std::string> foldedItems_;
-};
-
 // The first batch for the query, or with `all` every batch.
-void Search(CDictDB& db, const std::string& query, MatchMode mode, bool all, CollectingList& list) {
+void Search(CDictDB& db, const std::string& query, MatchMode mode, bool all, HeadwordCollector& list) {
   RunFirstBatch(db, query, mode, list, list);
   while (all && list.moreOffered) {
     list.moreOffered = false;
@@ -168,7 +134,7 @@ int RunLookup(const Args& args, const Context& context) {
   const MatchMode mode =
       args.Has("fuzzy") ? MatchMode::kFuzzy : args.Has("suffix") ? MatchMode::kSuffix : MatchMode::kPrefix;
 
-  CollectingList list;
+  HeadwordCollector list;
   Search(db, Utf8ToGbk(args.Positional()[0]), mode, args.Has("all"), list);
   if (db.IndexFoundDamaged()) {
     // What was found through a damaged index may be incomplete: the
@@ -179,7 +145,7 @@ int RunLookup(const Args& args, const Context& context) {
       std::fprintf(stderr, "tevo-cli: could not rebuild them: %s\n", db.Failure().Describe().c_str());
       return kExitFailed;
     }
-    list = CollectingList();
+    list = HeadwordCollector();
     Search(db, Utf8ToGbk(args.Positional()[0]), mode, args.Has("all"), list);
   }
   for (const std::string& headword : list.items) PrintLine(headword);

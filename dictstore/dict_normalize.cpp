@@ -12,6 +12,7 @@
 
 #include "dictstore/deleted_bytes.h"
 #include "dictstore/dict_db.h"
+#include "platform/ascii_case.h"
 
 namespace tevo {
 namespace {
@@ -20,7 +21,7 @@ using ByteMap = std::array<unsigned char, 256>;
 
 ByteMap MakeMap(bool fold) {
   ByteMap map{};
-  for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(fold && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(fold ? FoldAsciiCase(static_cast<char>(c)) : c);
   for (unsigned char c : kDeletedBytes) map[c] = 0;
   return map;
 }

@@ -5,6 +5,7 @@
 #include "dictstore/record_file.h"
 #include "dictstore/record_format.h"
 #include "dictstore/record_text.h"
+#include "platform/ascii_case.h"
 
 namespace tevo {
 
@@ -16,8 +17,7 @@ void CDBF::NormalizeText(char* text) {
   while (length > 0 && text[length - 1] == ' ') text[--length] = '\0';
   if (length == 0) return;
   if (options_.foldCase) {
-    for (size_t i = 0; i < length; ++i)
-      if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+    for (size_t i = 0; i < length; ++i) text[i] = FoldAsciiCase(text[i]);
   }
   // Byte by byte: a double-byte character's bytes change places too, the
   // same way in keys and stored values, which is all suffix search needs.

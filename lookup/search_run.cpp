@@ -8,18 +8,6 @@ namespace tevo {
 
 std::atomic<int> queryLanguage{CDictDB::kEnglish};
 
-bool BeginsWithIgnoringCase(const std::string& item, const std::string& text) {
-  if (item.size() < text.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char a = static_cast<unsigned char>(item[i]);
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a - 'A' + 'a');
-    if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b - 'A' + 'a');
-    if (a != b) return false;
-  }
-  return true;
-}
-
 std::string ShownCountText(int count) {
   char text[64];
   std::snprintf(text, sizeof text, "显示的词条数: %d", count);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictstore/dict_test_support.h"
+#include "lookup/folded_headwords.h"
 #include "lookup/translation.h"
 
 namespace tevo {
@@ -11,12 +12,11 @@ namespace {
 // The form as a search run sees it, recording what the batches do.
 struct FakeForm : IHeadwordList, ISearchControls {
   int Count() override { return static_cast<int>(items.size()); }
-  bool HasItemBeginningWith(const std::string& text) override {
-    for (const auto& item : items)
-      if (BeginsWithIgnoringCase(item, text)) return true;
-    return false;
+  bool HasItemBeginningWith(const std::string& text) override { return folded.AnyBeginsWith(text); }
+  void Append(const std::string& headword) override {
+    items.push_back(headword);
+    folded.Add(headword);
   }
-  void Append(const std::string& headword) override { items.push_back(headword); }
   void ShowSuggestions(const std::string& query, const std::vector<std::string>& headwords) override {
     suggestedFor = query;
     suggestions = headwords;
@@ -28,6 +28,7 @@ struct FakeForm : IHeadwordList, ISearchControls {
   void SetSearchDone() override { done = true; }
 
   std::vector<std::string> items;
+  FoldedHeadwords folded;
   std::string suggestedFor;
   std::vector<std::string> suggestions;
   std::vector<bool> controlsEnabled;
