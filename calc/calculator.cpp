@@ -18,6 +18,11 @@ const CRuntimeClass kCalculatorClass = {"CCalculator", 100, nullptr, &CObject::R
 const CRuntimeClass& CCalculator::RuntimeClass() { return kCalculatorClass; }
 
 CCalculator::CCalculator() {
+  // Every calculator seeds rand() again with the current second, nested
+  // ones that run user functions too, so that within one second each
+  // conversion and each user-function call draws the same sequence. That
+  // is what formulas using rand() have always given; a generator seeded
+  // once per run would make the same formulas give other values.
   SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
   varNames.Add("p");
   varValues.Add(kP);

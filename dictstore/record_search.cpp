@@ -67,6 +67,15 @@ bool CDBF::SeekSearchKey(int field) {
   if (options_.listAll) return GoTo(0);
   if (searchKey_.empty() || !ValidField(field)) return false;
 
+  // The probes keep one fixed order (count / 2 first, halfway back towards
+  // lo after a key not below, on to hi after a key below), not that of a
+  // textbook lower bound. On a well sorted index every correct search
+  // lands on the same record, but an index file is accepted on its header
+  // and size, so one written by an earlier version with other
+  // normalisation options may not be sorted as this one compares. On such files the probe order
+  // decides which entry is found and which index entries are read (and so
+  // whether a damaged one is met): another order would show other
+  // headwords than the program always has for the same stored files.
   int32_t lo = 0;
   int32_t hi = recordCount_;
   int32_t probe = recordCount_ / 2;
