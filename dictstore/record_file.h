@@ -48,6 +48,10 @@ struct ReadOptions {
   constexpr ReadOptions WithFoldCase(bool on) const { return With(&ReadOptions::foldCase, on); }
   constexpr ReadOptions WithReverseText(bool on) const { return With(&ReadOptions::reverseText, on); }
   constexpr ReadOptions WithListAll(bool on) const { return With(&ReadOptions::listAll, on); }
+  // These options for a search of one key in a forward index, whatever a
+  // suffix search or "*" left set: keys not reversed, not every record
+  // matching; case folding as it is.
+  constexpr ReadOptions ForForwardKey() const { return WithReverseText(false).WithListAll(false); }
 
  private:
   constexpr ReadOptions With(bool ReadOptions::*option, bool on) const {

@@ -126,7 +126,7 @@ std::vector<std::string> SuggestChinese(CDictDB& db, const std::string& query, c
 
 std::vector<std::string> Suggest(CDictDB& db, const std::string& query, const CWordLists& lists) {
   const bool chinese = CDictDB::QueryLanguage(query) == CDictDB::kChinese;
-  CDBF::ScopedReadOptions forward(db, db.GetReadOptions().WithReverseText(false).WithListAll(false));
+  CDBF::ScopedReadOptions forward(db, db.GetReadOptions().ForForwardKey());
   const std::string key = db.NormalizeKey(query);
   std::vector<std::string> found;
   if (!key.empty()) found = chinese ? SuggestChinese(db, query, key) : SuggestEnglish(db, key, lists);

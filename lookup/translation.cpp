@@ -1,14 +1,6 @@
 #include "lookup/translation.h"
 
 namespace tevo {
-namespace {
-
-// The options of a search for one headword in a plain index: whatever a
-// suffix search or a "*" left set, the keys are not reversed and not every
-// entry matches. Case folding stays as the caller set it.
-ReadOptions ForwardOptions(const CDictDB& db) { return db.GetReadOptions().WithReverseText(false).WithListAll(false); }
-
-}  // namespace
 
 std::vector<std::string> Translations(CDictDB& db, const std::string& headword, int language) {
   std::vector<std::string> found;
@@ -16,7 +8,7 @@ std::vector<std::string> Translations(CDictDB& db, const std::string& headword, 
   int keySide = chinese ? 1 : 0;
   int otherSide = 1 - keySide;
   std::string base;
-  CDBF::ScopedReadOptions forward(db, ForwardOptions(db));
+  CDBF::ScopedReadOptions forward(db, db.GetReadOptions().ForForwardKey());
   if (!db.GetTableName(base) || !db.OpenIndex(base + (chinese ? "co" : "eo"))) return found;
   if (!db.SeekPrefix(headword, keySide)) return found;
   std::string translation;
@@ -30,7 +22,7 @@ bool IsHeadword(CDictDB& db, const std::string& headword, int language) {
   const bool chinese = language == CDictDB::kChinese;
   const int keySide = chinese ? 1 : 0;
   std::string base, first;
-  CDBF::ScopedReadOptions forward(db, ForwardOptions(db));
+  CDBF::ScopedReadOptions forward(db, db.GetReadOptions().ForForwardKey());
   if (!db.GetTableName(base) || !db.OpenIndex(base + (chinese ? "co" : "eo"))) return false;
   return db.SeekPrefix(headword, keySide) && db.GetCurrentField(keySide, first) &&
          db.NormalizeKey(first) == db.GetSearchKey();
