@@ -15,9 +15,10 @@
 // (CDBF::ScopedReadOptions): the lookup searches with it on.
 //
 // Threads: the search worker runs FindFirst/FindNext; the interface thread
-// may read IsScanRunning/GetScanPercent and call CancelScan meanwhile. During a
-// package import the import thread alone writes the table; the owner reads
-// only ImportedCount() and IsImportDone() until it has joined the thread.
+// may call IsScanRunning, GetScanPercent and CancelScan meanwhile. During
+// a package import the import thread alone writes the table; the owner
+// reads only ImportedCount() and IsImportDone() until it has joined the
+// thread.
 #pragma once
 
 #include <atomic>

@@ -196,6 +196,24 @@ TEST(DictDb, BuildIndexesMatchesIndexesBuiltOneByOne) {
   }
 }
 
+// The operations that need options of their own (folded keys for the
+// indexes, case kept for an import) put the caller's back when they end.
+TEST(DictDb, IndexBuildsAndImportsPutTheCallersOptionsBack) {
+  DictFixture f(Entries{{"rice", "水稻"}});
+  ASSERT_TRUE(f.opened);
+  const ReadOptions callers = ReadOptions().WithReverseText(true).WithListAll(true);
+  CDBF::ScopedReadOptions options(f.db, callers);
+  ASSERT_TRUE(f.db.BuildIndexes());
+  ASSERT_TRUE(WriteFileBytes(f.dir.Path("in.txt"), "Wheat;小麦\n"));
+  CStdioFile text;
+  ASSERT_TRUE(text.Open(f.dir.Path("in.txt"), CStdioFile::modeRead | CStdioFile::typeText));
+  ASSERT_TRUE(f.db.ImportFromFile(text));
+  const ReadOptions& now = f.db.GetReadOptions();
+  EXPECT_FALSE(now.foldCase);
+  EXPECT_TRUE(now.reverseText);
+  EXPECT_TRUE(now.listAll);
+}
+
 // Two numeric fields (or any layout the program never writes) are not a
 // dictionary: opening one for lookup reports it damaged instead of
 // sorting its values as numbers.

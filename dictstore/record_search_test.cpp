@@ -58,6 +58,20 @@ TEST(RecordNormalize, TrimsFoldsAndReverses) {
   }
 }
 
+TEST(RecordNormalize, OptionScopesNestAndPutTheEarlierOptionsBack) {
+  CDBF table;
+  {
+    CDBF::ScopedReadOptions folded(table, ReadOptions().WithFoldCase(true));
+    EXPECT_EQ(table.NormalizeKey("Soil"), "soil");
+    {
+      CDBF::ScopedReadOptions reversed(table, table.GetReadOptions().WithReverseText(true));
+      EXPECT_EQ(table.NormalizeKey("Soil"), "lios");
+    }
+    EXPECT_EQ(table.NormalizeKey("Soil"), "soil");
+  }
+  EXPECT_EQ(table.NormalizeKey("Soil"), "Soil");
+}
+
 TEST(RecordNormalize, KeysLongerThanTheWorkBufferAreCutAt255Bytes) {
   CDBF table;
   EXPECT_EQ(table.NormalizeKey(std::string(300, 'k')), std::string(255, 'k'));
