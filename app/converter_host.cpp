@@ -1,15 +1,12 @@
 #include "app/converter_host.h"
 
+#include "platform/file_locations.h"
 #include "platform/message_host.h"
 #include "platform/program_directory.h"
 #include "units/measures_file.h"
 #include "units/unit_messages.h"
 
 namespace tevo {
-
-namespace {
-const char kMeasuresFileName[] = "tevo.met";
-}  // namespace
 
 std::string ConverterHost::MeasuresPath(const std::string& programDirectory) {
   return JoinPath(programDirectory, kMeasuresFileName);

@@ -30,10 +30,7 @@ constexpr int kTickMilliseconds = 500;
 
 CDCForm::CDCForm(wxWindow* parent, CTevoApp& app)
     : wxPanel(parent, res::kFormDialog), app_(app), bridge_(*this, *this), timer_(this, res::kTimerId) {
-  for (CDictDB* db : {&searchDb_, &displayDb_}) {
-    db->SetDirectory(app_.programDirectory);
-    db->foldCase = true;
-  }
+  for (CDictDB* db : {&searchDb_, &displayDb_}) db->SetDirectory(app_.programDirectory);
   // The word lists of the suggestions lie beside the program; a program
   // directory set elsewhere (a portable copy, a test) may lack them.
   if (!wordLists_.Load(app_.programDirectory)) wordLists_.Load(ProgramDirectory());

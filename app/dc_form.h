@@ -138,6 +138,9 @@ class CDCForm : public wxPanel, public ICommandTarget, private ISearchFormSide {
   CTevoApp& app_;
   CDictDB searchDb_;
   CDictDB displayDb_;
+  // Both objects search as the lookup does for as long as the form lives.
+  CDBF::ScopedReadOptions searchOptions_{searchDb_, kLookupReadOptions};
+  CDBF::ScopedReadOptions displayOptions_{displayDb_, kLookupReadOptions};
   CWordLists wordLists_;
   SearchWorker worker_;
   FormSearchBridge bridge_;

@@ -35,14 +35,14 @@ int DictionaryOfCommand(int id) {
 bool CDCForm::OnCommand(int id) {
   int dictionary = DictionaryOfCommand(id);
   if (dictionary >= 0) {
-    if (searchDb_.scanRunning.load()) return true;
+    if (searchDb_.IsScanRunning()) return true;
     app_.currentDictionary = dictionary;
     SwitchDictionary();
     return true;
   }
   switch (id) {
     case res::kCmdMaintainUserDictionary:
-      if (!searchDb_.scanRunning.load()) {
+      if (!searchDb_.IsScanRunning()) {
         MaintainUserDictionary();
       }
       return true;
@@ -56,7 +56,7 @@ bool CDCForm::OnCommand(int id) {
 }
 
 bool CDCForm::OnUpdateCommand(int id, wxUpdateUIEvent& event) {
-  bool scanning = searchDb_.scanRunning.load();
+  bool scanning = searchDb_.IsScanRunning();
   int dictionary = DictionaryOfCommand(id);
   if (dictionary >= 0) {
     event.Enable(!scanning);

@@ -58,12 +58,10 @@ void CDCForm::StartSearch() {
   headwordList_->Clear();
   showsSuggestions_ = false;
   bridge_.Reset();
-  searchDb_.suffixMode = suffixChecked_;
-  if (suffixChecked_) searchDb_.fuzzyMode = false;
-  searchDb_.fuzzyMode = fuzzyChecked_;
-  if (fuzzyChecked_) searchDb_.suffixMode = false;
+  // The two check boxes exclude each other; should both be set, fuzzy wins.
+  const MatchMode mode = fuzzyChecked_ ? MatchMode::kFuzzy : suffixChecked_ ? MatchMode::kSuffix : MatchMode::kPrefix;
   firstNewItem_ = 0;
-  worker_.StartFirst(searchDb_, queryText_, bridge_, bridge_, &wordLists_);
+  worker_.StartFirst(searchDb_, queryText_, mode, bridge_, bridge_, &wordLists_);
   selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
 }
 
@@ -77,7 +75,7 @@ void CDCForm::UpdateHistory() {
 }
 
 void CDCForm::OnMore() {
-  if (searchDb_.scanRunning.load()) return;
+  if (searchDb_.IsScanRunning()) return;
   firstNewItem_ = static_cast<int>(headwordList_->GetCount());
   worker_.StartMore(searchDb_, bridge_, bridge_);
 }
@@ -111,9 +109,9 @@ void CDCForm::OnSuffixClicked() {
 
 void CDCForm::OnTimerTick() {
   if (mending_) return;
-  if (searchDb_.scanRunning.load()) {
+  if (searchDb_.IsScanRunning()) {
     char text[64];
-    std::snprintf(text, sizeof text, res::kScanProgress, searchDb_.scanPercent.load());
+    std::snprintf(text, sizeof text, res::kScanProgress, searchDb_.GetScanPercent());
     statusText_ = text;
     statusLine_->SetLabel(ToWx(statusText_));
   }

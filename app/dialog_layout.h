@@ -4,6 +4,13 @@
 // never made smaller than GTK needs to draw it: a taller control keeps the
 // vertical centre of its template rectangle. Combo boxes take their own
 // height (the template height includes the drop-down list).
+//
+// Fixed positions in dialog units, rather than sizers, on purpose: the
+// templates are the windows as users and the help pages know them (which
+// control stands where, the tab order, the sizes of the fixed windows,
+// such as the main window's 243 x 143 units of the about box's font).
+// Dialog units scale with the font, so the proportions hold with any
+// font size; a sizer layout would move and resize the controls.
 #pragma once
 
 #include <wx/gdicmn.h>

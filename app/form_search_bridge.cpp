@@ -9,16 +9,14 @@ int FormSearchBridge::Count() {
 
 bool FormSearchBridge::HasItemBeginningWith(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
-  for (const std::string& item : items_) {
-    if (BeginsWithIgnoringCase(item, text)) return true;
-  }
-  return false;
+  return foldedItems_.AnyBeginsWith(text);
 }
 
 void FormSearchBridge::Append(const std::string& headword) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     items_.push_back(headword);
+    foldedItems_.Add(headword);
   }
   RequestSync();
 }
@@ -63,6 +61,7 @@ void FormSearchBridge::SetSearchDone() { searchDone_.store(true); }
 void FormSearchBridge::Reset() {
   std::lock_guard<std::mutex> lock(mutex_);
   items_.clear();
+  foldedItems_.Clear();
   suggestions_.clear();
 }
 

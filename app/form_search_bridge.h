@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "lookup/folded_headwords.h"
 #include "lookup/search_form.h"
 
 namespace tevo {
@@ -71,6 +72,7 @@ class FormSearchBridge : public IHeadwordList, public ISearchControls {
   ISearchFormSide& form_;
   std::mutex mutex_;
   std::vector<std::string> items_;
+  FoldedHeadwords foldedItems_;
   std::vector<std::string> suggestions_;
   std::string statusText_;
   std::atomic<bool> syncPending_{false};

@@ -104,26 +104,26 @@ TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {
   // the test finds it under way however fast it is.
   CDictDB& db = form_->SearchDb();
   std::atomic<bool> held{false};
-  db.scanBlockHook = [&db, &held] {
+  db.SetScanBlockHook([&db, &held] {
     held.store(true);
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!db.scanCancel.load() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-  };
+    while (!db.IsScanCancelled() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+  });
   QueryBox()->SetValue("nothing like this");
   Click(res::kFuzzyCheck);
   // (Without handling events, so the worker's hand-offs wait in the queue.)
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!held.load() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
   ASSERT_TRUE(held.load());
-  ASSERT_TRUE(db.scanRunning.load());
+  ASSERT_TRUE(db.IsScanRunning());
   // Every way to start a second worker on the search object is closed.
   EXPECT_FALSE(MenuItem(res::kCmdGeneralDictionary)->IsEnabled());
   EXPECT_FALSE(MenuItem(res::kCmdMaintainUserDictionary)->IsEnabled());
   Click(res::kMoreButton);  // ignored while the scan runs
 
   Click(res::kFuzzyCheck);
-  EXPECT_FALSE(db.scanRunning.load());
-  EXPECT_LT(db.scanPercent.load(), 99) << "the scan stopped early";
+  EXPECT_FALSE(db.IsScanRunning());
+  EXPECT_LT(db.GetScanPercent(), 99) << "the scan stopped early";
   Settle();
   EXPECT_TRUE(QueryBox()->IsEnabled());
   EXPECT_TRUE(FindButton()->IsEnabled());
@@ -133,7 +133,7 @@ TEST_F(GuiTest, UncheckingFuzzyCancelsARunningScanWithoutANewSearch) {
   EXPECT_TRUE(MenuItem(res::kCmdGeneralDictionary)->IsEnabled());
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(form_->History().Entries().size(), 1u) << "unchecking starts no new search";
-  db.scanBlockHook = nullptr;
+  db.SetScanBlockHook(nullptr);
 }
 
 TEST_F(GuiTest, HistoryKeepsTwentyNineQueriesOldestAtTheTop) {

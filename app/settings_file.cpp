@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/ascii_case.h"
+
 namespace tevo {
 namespace {
 
@@ -15,16 +17,8 @@ std::string Trim(const std::string& text) {
   return text.substr(begin, end - begin + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
+// Section and key names are compared ignoring ASCII case.
+bool SameName(const std::string& a, const std::string& b) { return FoldAsciiCase(a) == FoldAsciiCase(b); }
 
 bool IsSectionLine(const std::string& line, std::string* name) {
   std::string trimmed = Trim(line);

@@ -53,7 +53,7 @@ int Run(int32_t records) {
   BenchTable table;
   table.SetDirectory(dir.path());
   table.SetScrambleMode(kScramblePositionTable);
-  table.foldCase = true;
+  CDBF::ScopedReadOptions folded(table, ReadOptions().WithFoldCase(true));
   std::vector<std::string> keys;
   if (!table.CreateTable("bench") || !FillTable(table, records, keys) || !WriteLines(dir.Path("keys.txt"), keys)) {
     std::fprintf(stderr, "cannot make the table in %s\n", dir.path().c_str());

@@ -15,6 +15,7 @@
 #include "bench/bench_data.h"
 #include "dictstore/dict_db.h"
 #include "dictstore/dictionary_table.h"
+#include "lookup/headword_collector.h"
 #include "lookup/search_run.h"
 #include "platform/test_dir.h"
 
@@ -23,25 +24,6 @@ namespace {
 
 constexpr int kRuns = 9;
 constexpr int kQueries = 2000;
-
-// A headword list that only counts and remembers, for timing the batches.
-class CountingList : public IHeadwordList, public ISearchControls {
- public:
-  int Count() override { return static_cast<int>(items.size()); }
-  bool HasItemBeginningWith(const std::string& text) override {
-    for (const std::string& item : items)
-      if (BeginsWithIgnoringCase(item, text)) return true;
-    return false;
-  }
-  void Append(const std::string& headword) override { items.push_back(headword); }
-  void EnableSearchControls(bool) override {}
-  void EnableMore(bool enable) override { more = enable; }
-  void ShowButtonOnList() override {}
-  void SetStatusText(const std::string&) override {}
-  void SetSearchDone() override {}
-  std::vector<std::string> items;
-  bool more = false;
-};
 
 bool MakeDictionary(const TestDir& dir, int entries, std::vector<std::string>& lines,
                     std::vector<std::string>& english) {
@@ -70,7 +52,7 @@ int Run(int entries) {
   }
   CDictDB db;
   db.SetDirectory(dir.path());
-  db.foldCase = true;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!db.OpenDictionary(kUserDictionary)) return 1;
   std::printf("dictionary: %d entries (60 and 40 bytes), indexes built on opening\n", entries);
 
@@ -78,9 +60,9 @@ int Run(int entries) {
   std::vector<double> micros;
   for (int q = 0; q < kQueries; ++q) {
     std::string query = english[random() % english.size()].substr(0, 1 + random() % 3);
-    CountingList list;
+    HeadwordCollector list;
     auto start = std::chrono::steady_clock::now();
-    RunFirstBatch(db, query, list, list);
+    RunFirstBatch(db, query, MatchMode::kPrefix, list, list);
     micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(micros.begin(), micros.end());
@@ -88,13 +70,13 @@ int Run(int entries) {
               micros[micros.size() / 2], micros[micros.size() * 9 / 10]);
 
   const std::string query = "abc";
-  db.fuzzyMode = true;
   int matches = 0;
   double scan = bench::MedianMilliseconds(
       [&] {
         std::string headword;
         matches = 0;
-        for (bool found = db.FindFirst(query, headword); found; found = db.FindNext(headword)) ++matches;
+        for (bool found = db.FindFirst(query, MatchMode::kFuzzy, headword); found; found = db.FindNext(headword))
+          ++matches;
         return true;
       },
       kRuns);

@@ -60,7 +60,7 @@ std::string Misspell(const std::string& word, std::mt19937& random) {
 int Run(const std::string& directory) {
   CDictDB db;
   db.SetDirectory(directory);
-  db.foldCase = true;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!db.OpenDictionary(kCommonVocabulary)) {
     std::fprintf(stderr, "cannot open digen in %s (run tevo-cli --dir DIR install first)\n", directory.c_str());
     return 1;
@@ -81,7 +81,7 @@ int Run(const std::string& directory) {
         !PlainWord(word))
       continue;
     const std::string typo = Misspell(word, random);
-    if (db.FindFirst(typo, found)) continue;  // still a prefix of some headword: not a miss
+    if (db.FindFirst(typo, MatchMode::kPrefix, found)) continue;  // still a prefix of some headword: not a miss
     const double cpuStart = ThreadMicros();
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> suggestions = Suggest(db, typo, lists);

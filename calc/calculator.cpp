@@ -5,7 +5,7 @@
 
 #include "calc/evaluation_limits.h"
 #include "calc/random_generator.h"
-#include "platform/gbk_walk.h"
+#include "platform/ascii_case.h"
 #include "platform/message_host.h"
 
 namespace tevo {
@@ -13,22 +13,16 @@ namespace {
 
 const CRuntimeClass kCalculatorClass = {"CCalculator", 100, nullptr, &CObject::RuntimeClass()};
 
-// A..Z become a..z; both bytes of a double-byte GBK character are kept as
-// they are (a trail byte may lie in the range of the ASCII capitals).
-std::string LowerCase(std::string_view text) {
-  std::string lowered(text);
-  for (size_t i = 0; i < lowered.size(); i += GbkCharWidth(lowered, i)) {
-    const unsigned char c = static_cast<unsigned char>(lowered[i]);
-    if (c >= 'A' && c <= 'Z') lowered[i] = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
-}
-
 }  // namespace
 
 const CRuntimeClass& CCalculator::RuntimeClass() { return kCalculatorClass; }
 
 CCalculator::CCalculator() {
+  // Every calculator seeds rand() again with the current second, nested
+  // ones that run user functions too, so that within one second each
+  // conversion and each user-function call draws the same sequence. That
+  // is what formulas using rand() have always given; a generator seeded
+  // once per run would make the same formulas give other values.
   SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
   varNames.Add("p");
   varValues.Add(kP);
@@ -56,7 +50,7 @@ bool CCalculator::Calculate(const char* formula, double& result) {
 
 bool CCalculator::Calculate(const std::string& formula, double& result) {
   if (FunctionTablePtr current = CurrentFunctionTable()) table_ = std::move(current);
-  const std::string text = LowerCase(formula);
+  const std::string text = FoldAsciiCaseGbk(formula);
   CalculationScope scope;
   if (CheckNestingDepth(text) && Evaluate(text, result)) return true;
   result = 0.0;

@@ -7,8 +7,8 @@
 #include "calc/function_table_file.h"
 #include "cli/command.h"
 #include "cli/terminal.h"
+#include "platform/ascii_case.h"
 #include "platform/gbk_text.h"
-#include "platform/gbk_walk.h"
 
 namespace tevo::cli {
 namespace {
@@ -27,13 +27,6 @@ const Command kCalc = {
     {{}, {"var", "functions", "write-functions"}},
     RunCalc};
 
-// A..Z become a..z, the bytes of double-byte characters kept as they are.
-std::string LowerCaseAscii(std::string text) {
-  for (size_t i = 0; i < text.size(); i += GbkCharWidth(text, i))
-    if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
-  return text;
-}
-
 // Sets the --var values; false (with a usage error printed) on a bad one.
 bool SetVariables(const Args& args, CCalculator& calculator, int& status) {
   for (const std::string& assignment : args.Values("var")) {
@@ -48,7 +41,7 @@ bool SetVariables(const Args& args, CCalculator& calculator, int& status) {
     // Formulas are read in lower case, so a name with capitals could never
     // be used as typed.
     const std::string name = Utf8ToGbk(assignment.substr(0, equals));
-    const std::string lowered = LowerCaseAscii(name);
+    const std::string lowered = FoldAsciiCaseGbk(name);
     if (lowered != name)
       std::fprintf(stderr, "tevo-cli: formulas are read in lower case: --var %s is taken as %s\n",
                    assignment.substr(0, equals).c_str(), GbkToUtf8(lowered).c_str());

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "dictstore/dictionary_table.h"
 #include "lookup/dictionary_messages.h"
 #include "lookup/dictionary_recovery.h"
+#include "lookup/headword_collector.h"
 #include "lookup/search_run.h"
 #include "lookup/suggestions.h"
 #include "lookup/translation.h"
@@ -24,43 +24,9 @@
 namespace tevo::cli {
 namespace {
 
-std::string FoldAsciiCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-// The headword list and form controls of a search run, kept in memory.
-// The items are also kept folded and sorted, so that the test for an item
-// beginning with a headword stays fast when --all lists a whole dictionary.
-class CollectingList : public IHeadwordList, public ISearchControls {
- public:
-  int Count() override { return static_cast<int>(items.size()); }
-  bool HasItemBeginningWith(const std::string& text) override {
-    std::string folded = FoldAsciiCase(text);
-    auto candidate = foldedItems_.lower_bound(folded);
-    return candidate != foldedItems_.end() && candidate->compare(0, folded.size(), folded) == 0;
-  }
-  void Append(const std::string& headword) override {
-    items.push_back(headword);
-    foldedItems_.insert(FoldAsciiCase(headword));
-  }
-  void EnableSearchControls(bool) override {}
-  void EnableMore(bool enable) override { moreOffered = enable; }
-  void ShowButtonOnList() override {}
-  void SetStatusText(const std::string&) override {}
-  void SetSearchDone() override {}
-
-  std::vector<std::string> items;
-  bool moreOffered = false;
-
- private:
-  std::set<std::string> foldedItems_;
-};
-
 // The first batch for the query, or with `all` every batch.
-void Search(CDictDB& db, const std::string& query, bool all, CollectingList& list) {
-  RunFirstBatch(db, query, list, list);
+void Search(CDictDB& db, const std::string& query, MatchMode mode, bool all, HeadwordCollector& list) {
+  RunFirstBatch(db, query, mode, list, list);
   while (all && list.moreOffered) {
     list.moreOffered = false;
     RunMoreBatch(db, list, list);
@@ -93,10 +59,10 @@ class TerminalRecoveryFront : public IRecoveryFront {
 
 // Opens dictionary `number` for lookup as the lookup form does (a damaged
 // delivered dictionary is expanded again from its package, the damaged
-// file kept as ".damaged"), or reports why it cannot.
+// file kept as ".damaged"), or reports why it cannot. The caller has set
+// kLookupReadOptions.
 bool OpenForLookup(CDictDB& db, int number, const Context& context) {
   db.SetDirectory(context.directory);
-  db.foldCase = true;
   TerminalRecoveryFront front;
   if (OpenMendingDamage(db, number, context.packageDirectory, front)) return true;
   const FileStatus& cause = db.Failure();
@@ -169,12 +135,13 @@ int RunLookup(const Args& args, const Context& context) {
   if (args.Positional().size() != 1) return UsageError(kLookup, "give one QUERY");
   if (args.Has("suffix") && args.Has("fuzzy")) return UsageError(kLookup, "--suffix and --fuzzy exclude each other");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForLookup(db, number, context)) return kExitFailed;
-  db.suffixMode = args.Has("suffix");
-  db.fuzzyMode = args.Has("fuzzy");
+  const MatchMode mode =
+      args.Has("fuzzy") ? MatchMode::kFuzzy : args.Has("suffix") ? MatchMode::kSuffix : MatchMode::kPrefix;
 
-  CollectingList list;
-  Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
+  HeadwordCollector list;
+  Search(db, Utf8ToGbk(args.Positional()[0]), mode, args.Has("all"), list);
   // What was found through a damaged index may be incomplete: the
   // indexes are rebuilt and the search made again.
   TerminalRecoveryFront front;
@@ -182,13 +149,13 @@ int RunLookup(const Args& args, const Context& context) {
     case IndexRepair::kSound: break;
     case IndexRepair::kNotRebuilt: return kExitFailed;
     case IndexRepair::kRebuilt:
-      list = CollectingList();
-      Search(db, Utf8ToGbk(args.Positional()[0]), args.Has("all"), list);
+      list = HeadwordCollector();
+      Search(db, Utf8ToGbk(args.Positional()[0]), mode, args.Has("all"), list);
       break;
   }
   for (const std::string& headword : list.items) PrintLine(headword);
   const std::string query = Utf8ToGbk(args.Positional()[0]);
-  const bool prefixSearch = !db.suffixMode && !db.fuzzyMode && !db.listAll;
+  const bool prefixSearch = mode == MatchMode::kPrefix && !db.GetReadOptions().listAll;
   if (list.items.empty() && prefixSearch && !args.Has("no-suggest") && !db.NormalizeKey(query).empty()) {
     std::vector<std::string> suggestions = SuggestionsFor(db, query);
     std::fflush(stdout);
@@ -204,6 +171,7 @@ int RunSuggest(const Args& args, const Context& context) {
   if (number < 0) return UsageError(kSuggest, "unknown dictionary " + args.Value("dict"));
   if (args.Positional().size() != 1) return UsageError(kSuggest, "give one WORD");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForLookup(db, number, context)) return kExitFailed;
   for (const std::string& suggestion : SuggestionsFor(db, Utf8ToGbk(args.Positional()[0]))) PrintLine(suggestion);
   return kExitOk;
@@ -214,6 +182,7 @@ int RunTranslate(const Args& args, const Context& context) {
   if (number < 0) return UsageError(kTranslate, "unknown dictionary " + args.Value("dict"));
   if (args.Positional().size() != 1) return UsageError(kTranslate, "give one HEADWORD");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForLookup(db, number, context)) return kExitFailed;
   std::string headword = Utf8ToGbk(args.Positional()[0]);
   if (!IsHeadword(db, headword, CDictDB::QueryLanguage(headword))) {
@@ -232,7 +201,6 @@ int RunIndex(const Args& args, const Context& context) {
   if (!args.Positional().empty()) return UsageError(kIndex, "index takes no arguments");
   CDictDB db;
   db.SetDirectory(context.directory);
-  db.foldCase = true;
   db.SetScrambleMode(Dictionary(number).scrambleMode);
   if (!db.OpenTable(Dictionary(number).baseName)) {
     ShowMessage(OpenFailureMessage(number, db.Failure()));

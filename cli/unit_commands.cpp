@@ -8,9 +8,9 @@
 #include "cli/command.h"
 #include "cli/terminal.h"
 #include "cli/unit_sources.h"
+#include "platform/file_locations.h"
 #include "platform/gbk_text.h"
 #include "units/measures_file.h"
-#include "units/measures_format.h"
 
 namespace tevo::cli {
 namespace {

@@ -52,10 +52,10 @@ const Command kRepair = {
     {{}, {}},
     RunRepair};
 
-// Opens the user dictionary for editing in the context's directory.
+// Opens the user dictionary for editing in the context's directory. The
+// caller has set kLookupReadOptions, as the lookup form's object has them.
 bool OpenForEditing(CDictDB& db, const Context& context) {
   db.SetDirectory(context.directory);
-  db.foldCase = true;
   return OpenUserDictionaryForEditing(db);
 }
 
@@ -70,6 +70,7 @@ int RunAdd(const Args& args, const Context& context) {
     return kExitFailed;
   }
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForEditing(db, context)) return kExitFailed;
   bool changed = false;
   AddResult result = AddUserEntry(db, english, chinese, changed);
@@ -81,6 +82,7 @@ int RunAdd(const Args& args, const Context& context) {
 int RunImport(const Args& args, const Context& context) {
   if (args.Positional().size() != 1) return UsageError(kImport, "give one FILE");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForEditing(db, context)) return kExitFailed;
   bool changed = false;
   std::string summary;
@@ -98,6 +100,7 @@ int RunImport(const Args& args, const Context& context) {
 int RunExport(const Args& args, const Context& context) {
   if (args.Positional().size() != 1) return UsageError(kExport, "give one FILE");
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForEditing(db, context)) return kExitFailed;
   bool exported = ExportUserEntries(db, args.Positional()[0]);
   FinishEditing(db, false);

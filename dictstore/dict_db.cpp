@@ -21,8 +21,8 @@ int CDictDB::QueryLanguage(const std::string& text) {
 }
 
 void CDictDB::DefineFields() {
-  AddField("", 'C', englishWidth, 0);
-  AddField("", 'C', chineseWidth, 0);
+  AddField("", 'C', englishWidth_, 0);
+  AddField("", 'C', chineseWidth_, 0);
 }
 
 // Each side's keys are read and normalised once: the byte-reversed index
@@ -32,25 +32,24 @@ bool CDictDB::BuildIndexes() {
   std::string base;
   if (!GetTableName(base)) return false;
   // The lookup always searches with case folded, so the index order must
-  // be that of folded keys, whatever the last import left foldCase at.
-  bool savedReverse = reverseText;
-  bool savedFoldCase = foldCase;
-  foldCase = true;
+  // be that of folded keys, whatever read options the caller has set.
+  const ReadOptions forward = GetReadOptions().WithFoldCase(true).WithReverseText(false);
   // Stops at the first index that cannot be written, so that Failure()
   // tells why.
   bool ok = true;
   for (int field = 0; ok && field < 2; ++field) {
     const std::string side = field == 0 ? "e" : "c";
-    reverseText = false;
-    bool held = HoldSortCache(field);
-    ok = BuildIndex(base + side + "o", field);
-    reverseText = true;
+    bool held = false;
+    {
+      ScopedReadOptions options(*this, forward);
+      held = HoldSortCache(field);
+      ok = BuildIndex(base + side + "o", field);
+    }
+    ScopedReadOptions options(*this, forward.WithReverseText(true));
     if (held) ReverseSortCache();
     ok = ok && BuildIndex(base + side + "r", field);
     FreeSortCache();
   }
-  reverseText = savedReverse;
-  foldCase = savedFoldCase;
   return ok;
 }
 

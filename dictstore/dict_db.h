@@ -7,10 +7,18 @@
 // dictionary editor need to fill a dictionary (the entry-line parser,
 // appending, duplicate finding, bulk import, rebuilding the indexes).
 //
+// A search is started by FindFirst with its match mode and continued by
+// FindNext: the mode, the side searched, the normalised key and the
+// options it needs (reversed keys for suffixes, match-all for "*") are the
+// search's own state until the next FindFirst; callers read them through
+// the getters. Case folding is a read option that callers set for a scope
+// (CDBF::ScopedReadOptions): the lookup searches with it on.
+//
 // Threads: the search worker runs FindFirst/FindNext; the interface thread
-// may read scanRunning/scanPercent and call CancelScan meanwhile. During a
-// package import the import thread alone writes the table; the owner reads
-// only ImportedCount() and IsImportDone() until it has joined the thread.
+// may call IsScanRunning, GetScanPercent and CancelScan meanwhile. During
+// a package import the import thread alone writes the table; the owner
+// reads only ImportedCount() and IsImportDone() until it has joined the
+// thread.
 #pragma once
 
 #include <atomic>
@@ -18,6 +26,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "dictstore/import_text.h"
@@ -25,6 +34,14 @@
 #include "dictstore/record_file.h"
 
 namespace tevo {
+
+// Where a query must stand in a headword: at its beginning, at its end
+// (through the byte-reversed indexes) or anywhere (a full scan).
+enum class MatchMode { kPrefix, kSuffix, kFuzzy };
+
+// The read options of the lookup: ASCII case folded, as the indexes are
+// sorted.
+inline constexpr ReadOptions kLookupReadOptions = ReadOptions().WithFoldCase(true);
 
 class CDictDB : public CDBF {
  public:
@@ -97,11 +114,22 @@ class CDictDB : public CDBF {
   void JoinImportThread();
 
   // Query matching in prefix, suffix or fuzzy mode (see dict_search.cpp).
-  bool FindFirst(const std::string& query, std::string& headword);
+  bool FindFirst(const std::string& query, MatchMode mode, std::string& headword);
   bool FindNext(std::string& headword);
+  // The fuzzy forms of the two, which they call in fuzzy mode.
   bool ScanFirst(std::string& headword);
   bool ScanNext(std::string& headword);
-  void CancelScan() { scanCancel.store(true); }
+  void CancelScan() { scanCancel_.store(true); }
+  // The state of the search that the last FindFirst started.
+  MatchMode GetMatchMode() const { return matchMode_; }
+  int GetKeySide() const { return keySide_; }
+  // A fuzzy scan's progress, for another thread to show.
+  bool IsScanRunning() const { return scanRunning_.load(); }
+  int GetScanPercent() const { return scanPercent_.load(); }
+  bool IsScanCancelled() const { return scanCancel_.load(); }
+  // Test hook: when set, called on the scanning thread after each block of
+  // a fuzzy scan's pass over the table, before the cancel flag is read.
+  void SetScanBlockHook(std::function<void()> hook) { scanBlockHook_ = std::move(hook); }
 
   // Normalisation: trim, fold case, reverse (as the record file does), then
   // delete every '(', ')', '-', '[' and ']' byte.
@@ -112,25 +140,14 @@ class CDictDB : public CDBF {
   size_t NormalizeBytes(const char* text, size_t length, char* out) const;
   size_t NormalizeSlot(const char* slot, size_t width, char* out) override;
 
+  // Widths used by DefineFields when a data file is created; ValidateImport
+  // leaves the longest lengths of its text in them.
   void SetFieldWidths(int english, int chinese) {
-    englishWidth = static_cast<int16_t>(english);
-    chineseWidth = static_cast<int16_t>(chinese);
+    englishWidth_ = static_cast<int16_t>(english);
+    chineseWidth_ = static_cast<int16_t>(chinese);
   }
-
-  // Search state, set by the lookup form before FindFirst.
-  bool suffixMode = false;
-  bool fuzzyMode = false;
-  int keySide = 0;
-  int resultSide = 1;
-  std::atomic<bool> scanCancel{false};
-  std::atomic<bool> scanRunning{false};
-  std::atomic<int> scanPercent{0};
-  // Test hook: when set, called on the scanning thread after each block of
-  // a fuzzy scan's pass over the table, before the cancel flag is read.
-  std::function<void()> scanBlockHook;
-  // Widths used by DefineFields when a data file is created.
-  int16_t englishWidth = 100;
-  int16_t chineseWidth = 100;
+  int16_t GetEnglishWidth() const { return englishWidth_; }
+  int16_t GetChineseWidth() const { return chineseWidth_; }
 
  protected:
   void DefineFields() override;
@@ -150,6 +167,15 @@ class CDictDB : public CDBF {
   long firstBadLine_ = 0;
   const char* badLineReason_ = "";
   std::string validationMessage_;
+  int16_t englishWidth_ = 100;
+  int16_t chineseWidth_ = 100;
+  // The search in hand.
+  MatchMode matchMode_ = MatchMode::kPrefix;
+  int keySide_ = 0;
+  std::atomic<bool> scanCancel_{false};
+  std::atomic<bool> scanRunning_{false};
+  std::atomic<int> scanPercent_{0};
+  std::function<void()> scanBlockHook_;
   // The logical positions of every match, found by ScanFirst in one pass
   // over the table, for the side, table size and key they were found for.
   std::vector<int32_t> scanMatches_;

@@ -43,13 +43,14 @@ TEST(DictDb, QueryLanguageAndNormalisation) {
   EXPECT_EQ(CDictDB::QueryLanguage("DNA 水稻"), CDictDB::kChinese);
 
   CDictDB db;
-  db.foldCase = true;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   EXPECT_EQ(db.NormalizeKey("(Soil)-[Test]"), "soiltest");
   EXPECT_EQ(db.NormalizeKey("  apple (fruit) "), "apple fruit");
-  db.reverseText = true;
-  EXPECT_EQ(db.NormalizeKey("(Soil)-[Test]"), "tsetlios");
+  {
+    CDBF::ScopedReadOptions reversed(db, kLookupReadOptions.WithReverseText(true));
+    EXPECT_EQ(db.NormalizeKey("(Soil)-[Test]"), "tsetlios");
+  }
   // A trail byte equal to '[' or ']' goes too: deletion is byte-wise.
-  db.reverseText = false;
   EXPECT_EQ(db.NormalizeKey("\xB0\x5B\xB0\x5D"), "\xB0\xB0");
 }
 
@@ -67,8 +68,8 @@ TEST(DictDb, OpeningRebuildsMissingOrStaleIndexes) {
   TestDir dir;
   ASSERT_TRUE(MakeDictionary(dir, {{"rice", "水稻"}, {"wheat", "小麦"}}));
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   db.SetDirectory(dir.path());
-  db.foldCase = true;
   ASSERT_TRUE(db.OpenDictionary(kUserDictionary));
   EXPECT_TRUE(db.IndexesCurrent());
 
@@ -76,11 +77,11 @@ TEST(DictDb, OpeningRebuildsMissingOrStaleIndexes) {
   ASSERT_TRUE(db.AppendEntry("barley", "大麦"));
   db.Close();
   CDictDB again;
+  CDBF::ScopedReadOptions againFolded(again, kLookupReadOptions);
   again.SetDirectory(dir.path());
-  again.foldCase = true;
   ASSERT_TRUE(again.OpenDictionary(kUserDictionary));
   std::string headword;
-  ASSERT_TRUE(again.FindFirst("bar", headword));
+  ASSERT_TRUE(again.FindFirst("bar", MatchMode::kPrefix, headword));
   EXPECT_EQ(headword, "barley");
 }
 
@@ -111,9 +112,9 @@ const char kHeading[] = "源 文 件 下 列 行 中 数 据 有 错， 请 改 
 
 TEST_F(ValidateImportTest, GoodFileGivesLongestSidesAndTheirLines) {
   EXPECT_TRUE(Validate("rice;水稻\r\nsoil science;土壤学\nwheat;小麦粉\n"));
-  EXPECT_EQ(db.englishWidth, 12);
+  EXPECT_EQ(db.GetEnglishWidth(), 12);
   EXPECT_EQ(longestEnglish, 2);
-  EXPECT_EQ(db.chineseWidth, 6);
+  EXPECT_EQ(db.GetChineseWidth(), 6);
   EXPECT_EQ(longestChinese, 2);  // ties keep the earlier line
 }
 
@@ -135,7 +136,7 @@ TEST_F(ValidateImportTest, ListsAtMostFiftyOneBadLines) {
 TEST_F(ValidateImportTest, ALongLineKeepsItsOwnNumber) {
   std::string chinese(258, '\xB0');
   EXPECT_TRUE(Validate("rice;水稻\na;" + chinese + "\n"));
-  EXPECT_EQ(db.chineseWidth, 258);
+  EXPECT_EQ(db.GetChineseWidth(), 258);
   EXPECT_EQ(longestChinese, 2);
   EXPECT_FALSE(Validate("rice;水稻\n" + std::string(5000, 'x') + "\nwheat;小麦\n"));
   EXPECT_EQ(db.ValidationMessage(), std::string(kHeading) + "2（行太长）, ");
@@ -189,10 +190,28 @@ TEST(DictDb, BuildIndexesMatchesIndexesBuiltOneByOne) {
 
   for (int i = 0; i < 4; ++i) {
     const std::string suffix = kIndexSuffixes[i];
-    f.db.reverseText = suffix[1] == 'r';
+    CDBF::ScopedReadOptions options(f.db, kLookupReadOptions.WithReverseText(suffix[1] == 'r'));
     ASSERT_TRUE(f.db.BuildIndex("diuse" + suffix, suffix[0] == 'e' ? 0 : 1));
     EXPECT_EQ(ReadFileBytes(f.db.IndexFilePath("diuse" + suffix)), together[i]) << suffix;
   }
+}
+
+// The operations that need options of their own (folded keys for the
+// indexes, case kept for an import) put the caller's back when they end.
+TEST(DictDb, IndexBuildsAndImportsPutTheCallersOptionsBack) {
+  DictFixture f(Entries{{"rice", "水稻"}});
+  ASSERT_TRUE(f.opened);
+  const ReadOptions callers = ReadOptions().WithReverseText(true).WithListAll(true);
+  CDBF::ScopedReadOptions options(f.db, callers);
+  ASSERT_TRUE(f.db.BuildIndexes());
+  ASSERT_TRUE(WriteFileBytes(f.dir.Path("in.txt"), "Wheat;小麦\n"));
+  CStdioFile text;
+  ASSERT_TRUE(text.Open(f.dir.Path("in.txt"), CStdioFile::modeRead | CStdioFile::typeText));
+  ASSERT_TRUE(f.db.ImportFromFile(text));
+  const ReadOptions& now = f.db.GetReadOptions();
+  EXPECT_FALSE(now.foldCase);
+  EXPECT_TRUE(now.reverseText);
+  EXPECT_TRUE(now.listAll);
 }
 
 // Two numeric fields (or any layout the program never writes) are not a

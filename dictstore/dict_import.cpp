@@ -93,7 +93,7 @@ bool CDictDB::ParseEntryLine(const std::string& line, std::string& english, std:
 bool CDictDB::ValidateImport(CStdioFile& file, long& longestEnglishLine, long& longestChineseLine) {
   CImportText text;
   if (!text.Load(file)) {
-    englishWidth = chineseWidth = 0;
+    englishWidth_ = chineseWidth_ = 0;
     longestEnglishLine = longestChineseLine = 0;
     validationMessage_ = kUnreadable;
     return false;
@@ -102,8 +102,8 @@ bool CDictDB::ValidateImport(CStdioFile& file, long& longestEnglishLine, long& l
 }
 
 bool CDictDB::ValidateImport(const CImportText& text, long& longestEnglishLine, long& longestChineseLine) {
-  englishWidth = 0;
-  chineseWidth = 0;
+  englishWidth_ = 0;
+  chineseWidth_ = 0;
   longestEnglishLine = 0;
   longestChineseLine = 0;
   validationMessage_ = kValidationHeading;
@@ -120,12 +120,12 @@ bool CDictDB::ValidateImport(const CImportText& text, long& longestEnglishLine, 
       if (!bad.Add(firstBlank, kBlankLine)) return false;
     const char* problem = line.problem ? line.problem : ImportLineProblem(line.text, english, chinese);
     if (problem) return bad.Add(line.number, problem);
-    if (static_cast<int>(chinese.size()) > chineseWidth) {
-      chineseWidth = static_cast<int16_t>(chinese.size());
+    if (static_cast<int>(chinese.size()) > chineseWidth_) {
+      chineseWidth_ = static_cast<int16_t>(chinese.size());
       longestChineseLine = line.number;
     }
-    if (static_cast<int>(english.size()) > englishWidth) {
-      englishWidth = static_cast<int16_t>(english.size());
+    if (static_cast<int>(english.size()) > englishWidth_) {
+      englishWidth_ = static_cast<int16_t>(english.size());
       longestEnglishLine = line.number;
     }
     return true;
@@ -139,8 +139,7 @@ bool CDictDB::ImportFromFile(CStdioFile& file) {
 }
 
 bool CDictDB::ImportFromText(const CImportText& text) {
-  bool savedFoldCase = foldCase;
-  foldCase = false;
+  ScopedReadOptions exact(*this, GetReadOptions().WithFoldCase(false));
   bool ok = true;
   std::string english, chinese;
   text.ForEachLine([&](const CImportText::Line& line) {
@@ -148,7 +147,6 @@ bool CDictDB::ImportFromText(const CImportText& text) {
     ok = AppendEntry(english, chinese);
     return ok;
   });
-  foldCase = savedFoldCase;
   return ok;
 }
 
@@ -171,31 +169,35 @@ const char* CDictDB::PackageLineProblem(const std::string& line, const std::stri
   for (unsigned char c : line)
     if (c < 0x20 && c != '\t') return kControlByteInLine;
   if (!parsed) return kNotAnEntry;
-  if (english.size() > static_cast<size_t>(englishWidth) || chinese.size() > static_cast<size_t>(chineseWidth))
+  if (english.size() > static_cast<size_t>(englishWidth_) || chinese.size() > static_cast<size_t>(chineseWidth_))
     return kWiderThanField;
   return nullptr;
 }
 
 void CDictDB::RunImport(ILineSource* source) {
-  foldCase = false;
-  std::string line, english, chinese;
-  long number = kPackageHeaderLines;
-  while (source->ReadLine(line, kPackageLineBuffer)) {
-    ++number;
-    // After a failed write (a full disk) or a damaged line the rest of the
-    // package is read and dropped, so that the producer is never left
-    // waiting.
-    if (importFailed_.load() || firstBadLine_ > 0) continue;
-    const bool parsed = ParseEntryLine(line, english, chinese);
-    if (const char* problem = PackageLineProblem(line, english, chinese, parsed)) {
-      firstBadLine_ = number;
-      badLineReason_ = problem;
-      continue;
+  {
+    // The options are put back before the import is marked done: from then
+    // on the owner may use the table.
+    ScopedReadOptions exact(*this, GetReadOptions().WithFoldCase(false));
+    std::string line, english, chinese;
+    long number = kPackageHeaderLines;
+    while (source->ReadLine(line, kPackageLineBuffer)) {
+      ++number;
+      // After a failed write (a full disk) or a damaged line the rest of
+      // the package is read and dropped, so that the producer is never
+      // left waiting.
+      if (importFailed_.load() || firstBadLine_ > 0) continue;
+      const bool parsed = ParseEntryLine(line, english, chinese);
+      if (const char* problem = PackageLineProblem(line, english, chinese, parsed)) {
+        firstBadLine_ = number;
+        badLineReason_ = problem;
+        continue;
+      }
+      if (AppendEntry(english, chinese))
+        importedCount_.fetch_add(1);
+      else
+        importFailed_.store(true);
     }
-    if (AppendEntry(english, chinese))
-      importedCount_.fetch_add(1);
-    else
-      importFailed_.store(true);
   }
   importDone_.store(true);
 }

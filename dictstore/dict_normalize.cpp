@@ -1,5 +1,5 @@
 // CDictDB's normalisation: trim spaces, fold ASCII capitals to lower case,
-// delete '(', ')', '-', '[' and ']', and reverse when reverseText is set.
+// delete '(', ')', '-', '[' and ']', and reverse when the read options say so.
 //
 // One pass does what the record file's normalisation and the deletion do
 // one after the other: trimming, case folding and deletion are byte maps,
@@ -12,6 +12,7 @@
 
 #include "dictstore/deleted_bytes.h"
 #include "dictstore/dict_db.h"
+#include "platform/ascii_case.h"
 
 namespace tevo {
 namespace {
@@ -20,7 +21,7 @@ using ByteMap = std::array<unsigned char, 256>;
 
 ByteMap MakeMap(bool fold) {
   ByteMap map{};
-  for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(fold && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (int c = 0; c < 256; ++c) map[c] = static_cast<unsigned char>(fold ? FoldAsciiCase(static_cast<char>(c)) : c);
   for (unsigned char c : kDeletedBytes) map[c] = 0;
   return map;
 }
@@ -105,8 +106,9 @@ size_t CDictDB::NormalizeBytes(const char* text, size_t length, char* out) const
   size_t start = 0;
   while (start < length && text[start] == ' ') ++start;
   const size_t end = TrimmedEnd(text, start, length);
-  const size_t written = MapBytes(MapFor(foldCase), text + start, end - start, out);
-  if (reverseText) std::reverse(out, out + written);
+  const ReadOptions& options = GetReadOptions();
+  const size_t written = MapBytes(MapFor(options.foldCase), text + start, end - start, out);
+  if (options.reverseText) std::reverse(out, out + written);
   return written;
 }
 
@@ -118,8 +120,9 @@ size_t CDictDB::NormalizeSlot(const char* slot, size_t width, char* out) {
   size_t start = 0;
   while (start < length && slot[start] == ' ') ++start;
   const size_t end = TrimmedEnd(slot, start, length);
-  const size_t written = MapChunks(MapFor(foldCase), foldCase, slot, start, end, width, out);
-  if (reverseText) std::reverse(out, out + written);
+  const ReadOptions& options = GetReadOptions();
+  const size_t written = MapChunks(MapFor(options.foldCase), options.foldCase, slot, start, end, width, out);
+  if (options.reverseText) std::reverse(out, out + written);
   return written;
 #else
   const void* zero = std::memchr(slot, 0, width);

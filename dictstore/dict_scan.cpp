@@ -5,8 +5,8 @@
 // (the stored bytes are read in place; a quick test on each stored key
 // leaves few to be unscrambled, normalised and searched), then puts them in
 // index order. ScanFirst and ScanNext then step through that list, keeping
-// scanPercent and honouring a cancel exactly as an entry-by-entry scan in
-// index order would.
+// the scan's percentage and honouring a cancel exactly as an entry-by-entry
+// scan in index order would.
 #include <algorithm>
 #include <string_view>
 
@@ -39,7 +39,7 @@ constexpr size_t kSlotRoom = 16;
 
 // The matches belong to the side, table and key they were found for.
 bool CDictDB::ScanMatchesCurrent() const {
-  return scanSide_ == keySide && scanCount_ == GetRecordCount() && scanKey_ == searchKey;
+  return scanSide_ == keySide_ && scanCount_ == GetRecordCount() && scanKey_ == GetSearchKey();
 }
 
 // One pass over the table marks the records whose key matches; false when
@@ -48,15 +48,16 @@ bool CDictDB::FindScanMatches() {
   scanMatches_.clear();
   scanSide_ = -1;
   scanCount_ = -1;
-  if (keySide < 0 || keySide >= GetFieldCount()) return false;
+  if (keySide_ < 0 || keySide_ >= GetFieldCount()) return false;
   const int32_t count = GetRecordCount();
-  const size_t width = static_cast<size_t>(GetFieldWidth(keySide));
+  const size_t width = static_cast<size_t>(GetFieldWidth(keySide_));
   const size_t recordBytes = static_cast<size_t>(GetRecordLength());
-  const size_t offset = static_cast<size_t>(GetFieldOffset(keySide));
+  const size_t offset = static_cast<size_t>(GetFieldOffset(keySide_));
   std::vector<uint8_t> matched(static_cast<size_t>(count));
   bool any = false;
   bool cancelled = false;
-  const SlotFilter filter(searchKey, foldCase, reverseText);
+  const std::string& searchKey = GetSearchKey();
+  const SlotFilter filter(searchKey, GetReadOptions().foldCase, GetReadOptions().reverseText);
   unsigned char plain[dbf::kMaxFieldWidth];
   char key[dbf::kMaxFieldWidth + kSlotRoom];
   bool read = ForEachStoredBlock([&](int32_t first, const unsigned char* records, size_t n, int64_t blockOffset) {
@@ -72,53 +73,53 @@ bool CDictDB::FindScanMatches() {
         any = true;
       }
     }
-    scanPercent.store(static_cast<int>((int64_t{first} + static_cast<int64_t>(n) - 1) * 100 / count));
-    if (scanBlockHook) scanBlockHook();
-    cancelled = scanCancel.load();
+    scanPercent_.store(static_cast<int>((int64_t{first} + static_cast<int64_t>(n) - 1) * 100 / count));
+    if (scanBlockHook_) scanBlockHook_();
+    cancelled = scanCancel_.load();
     return !cancelled;
   });
   if (!read || cancelled) return false;
   if (any && !LogicalPositionsOf(matched, scanMatches_)) return false;
-  scanSide_ = keySide;
+  scanSide_ = keySide_;
   scanCount_ = count;
   scanKey_ = searchKey;
   return true;
 }
 
-// Goes on from logical position `position` to the next match, keeping
-// scanPercent as a test of each entry would, until a match, the end, or a
-// cancel seen at an entry that does not match.
+// Goes on from logical position `position` to the next match, keeping the
+// scan's percentage as a test of each entry would, until a match, the end,
+// or a cancel seen at an entry that does not match.
 bool CDictDB::ScanFrom(int32_t position, std::string& headword) {
   const int32_t count = scanCount_;
   auto next = std::lower_bound(scanMatches_.begin(), scanMatches_.end(), position);
   while (position < count) {
     if (next != scanMatches_.end() && *next == position) {
-      if (GoTo(position) && GetCurrentField(keySide, headword)) {
-        scanRunning.store(false);
+      if (GoTo(position) && GetCurrentField(keySide_, headword)) {
+        scanRunning_.store(false);
         return true;
       }
       break;
     }
-    if (scanCancel.load()) {
-      scanPercent.store(static_cast<int>(int64_t{position} * 100 / count));
+    if (scanCancel_.load()) {
+      scanPercent_.store(static_cast<int>(int64_t{position} * 100 / count));
       break;
     }
     // Every entry before the next match (or the end) is a non-match.
     position = next != scanMatches_.end() ? *next : count;
-    scanPercent.store(static_cast<int>((int64_t{position} - 1) * 100 / count));
+    scanPercent_.store(static_cast<int>((int64_t{position} - 1) * 100 / count));
   }
   // Leave the position at the end, so that a later ScanNext ends at once.
   GoTo(count);
-  scanRunning.store(false);
+  scanRunning_.store(false);
   return false;
 }
 
 bool CDictDB::ScanFirst(std::string& headword) {
-  scanCancel.store(false);
-  scanPercent.store(0);
-  scanRunning.store(true);
+  scanCancel_.store(false);
+  scanPercent_.store(0);
+  scanRunning_.store(true);
   if (!FindScanMatches()) {
-    scanRunning.store(false);
+    scanRunning_.store(false);
     return false;
   }
   // An empty dictionary has nothing to scan (and no percentage to divide).
@@ -126,9 +127,9 @@ bool CDictDB::ScanFirst(std::string& headword) {
 }
 
 bool CDictDB::ScanNext(std::string& headword) {
-  scanRunning.store(true);
+  scanRunning_.store(true);
   if (!ScanMatchesCurrent()) {
-    scanRunning.store(false);
+    scanRunning_.store(false);
     return false;
   }
   return ScanFrom(GetLogicalPosition() + 1, headword);

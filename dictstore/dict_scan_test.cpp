@@ -51,10 +51,10 @@ List ReferenceScan(CDictDB& db, const std::string& query, int side) {
 }
 
 List Scan(CDictDB& db, const std::string& query) {
-  db.fuzzyMode = true;
   List found;
   std::string headword;
-  for (bool more = db.FindFirst(query, headword); more; more = db.FindNext(headword)) found.push_back(headword);
+  for (bool more = db.FindFirst(query, MatchMode::kFuzzy, headword); more; more = db.FindNext(headword))
+    found.push_back(headword);
   return found;
 }
 
@@ -106,22 +106,23 @@ TEST(DictScan, SlotNormalisationEqualsTextNormalisation) {
     std::string slot = RandomText(random, 20);
     slot.resize(width, random() % 2 ? ' ' : '\0');
     if (random() % 4 == 0) slot[random() % width] = '\0';
-    db.foldCase = random() % 2;
-    db.reverseText = random() % 4 == 0;
+    const bool fold = random() % 2;
+    const bool reverse = random() % 4 == 0;
+    CDBF::ScopedReadOptions options(db, ReadOptions().WithFoldCase(fold).WithReverseText(reverse));
     std::string text = slot + '\0';
     db.NormalizeText(&text[0]);
     text.resize(std::strlen(text.c_str()));
     std::string room = slot + std::string(32, 'Q');
     std::string fromSlot(width + 16, '\0');
     fromSlot.resize(db.NormalizeSlot(room.data(), width, &fromSlot[0]));
-    ASSERT_EQ(fromSlot, text) << "slot \"" << slot << "\" fold " << db.foldCase << " reverse " << db.reverseText;
+    ASSERT_EQ(fromSlot, text) << "slot \"" << slot << "\" fold " << fold << " reverse " << reverse;
   }
 }
 
 TEST(DictScan, QuickSlotTestNeverRulesOutAMatch) {
   std::mt19937 random(5);
   CDictDB db;
-  db.foldCase = true;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   int ruledOut = 0;
   for (int i = 0; i < 20000; ++i) {
     const size_t width = 1 + random() % 80;

@@ -11,31 +11,32 @@ const char kFullWidthAsterisk[] = "＊";
 
 }  // namespace
 
-bool CDictDB::FindFirst(const std::string& query, std::string& headword) {
-  int language = QueryLanguage(query);
-  searchKey = query;
+bool CDictDB::FindFirst(const std::string& query, MatchMode mode, std::string& headword) {
+  matchMode_ = mode;
+  SetSearchKey(query);
   if (query.empty()) return false;
-  reverseText = false;
-  keySide = language == kEnglish ? 0 : 1;
-  resultSide = 1 - keySide;
-  listAll = query == "*" || query == kFullWidthAsterisk;
-  if (listAll) searchKey.clear();
-  if (suffixMode) reverseText = true;
-  const char* suffix = keySide == 0 ? (reverseText ? "er" : "eo") : (reverseText ? "cr" : "co");
-  searchKey = NormalizeKey(searchKey);
+  keySide_ = QueryLanguage(query) == kEnglish ? 0 : 1;
+  const bool all = query == "*" || query == kFullWidthAsterisk;
+  // A suffix is a prefix of the byte-reversed keys: the key is reversed as
+  // the keys of the "er" and "cr" indexes are.
+  const bool reversed = mode == MatchMode::kSuffix;
+  SetReadOptions(GetReadOptions().WithReverseText(reversed).WithListAll(all));
+  const char* suffix = keySide_ == 0 ? (reversed ? "er" : "eo") : (reversed ? "cr" : "co");
+  SetSearchKey(all ? std::string() : NormalizeKey(query));
 
   if (!OpenLookupIndex(suffix)) return false;
-  if (fuzzyMode) return ScanFirst(headword);
-  if (!listAll && searchKey.empty()) return false;
-  return SeekPrefix(nullptr, keySide) && GetCurrentField(keySide, headword);
+  if (mode == MatchMode::kFuzzy) return ScanFirst(headword);
+  if (!all && GetSearchKey().empty()) return false;
+  return SeekSearchKey(keySide_) && GetCurrentField(keySide_, headword);
 }
 
 bool CDictDB::FindNext(std::string& headword) {
-  if (fuzzyMode) return ScanNext(headword);
-  if (!Next() || !GetCurrentField(keySide, headword)) return false;
-  if (listAll) return true;
+  if (matchMode_ == MatchMode::kFuzzy) return ScanNext(headword);
+  if (!Next() || !GetCurrentField(keySide_, headword)) return false;
+  if (GetReadOptions().listAll) return true;
+  const std::string& key = GetSearchKey();
   std::string normalised = NormalizeKey(headword);
-  return normalised.compare(0, searchKey.size(), searchKey) == 0;
+  return normalised.compare(0, key.size(), key) == 0;
 }
 
 }  // namespace tevo

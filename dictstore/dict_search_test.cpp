@@ -8,14 +8,14 @@
 namespace tevo {
 namespace {
 
-enum Mode { kPrefix, kSuffix, kFuzzy };
+constexpr MatchMode kPrefix = MatchMode::kPrefix;
+constexpr MatchMode kSuffix = MatchMode::kSuffix;
+constexpr MatchMode kFuzzy = MatchMode::kFuzzy;
 
-std::vector<std::string> AllMatches(CDictDB& db, const std::string& query, Mode mode) {
-  db.suffixMode = mode == kSuffix;
-  db.fuzzyMode = mode == kFuzzy;
+std::vector<std::string> AllMatches(CDictDB& db, const std::string& query, MatchMode mode) {
   std::vector<std::string> found;
   std::string headword;
-  for (bool more = db.FindFirst(query, headword); more; more = db.FindNext(headword)) found.push_back(headword);
+  for (bool more = db.FindFirst(query, mode, headword); more; more = db.FindNext(headword)) found.push_back(headword);
   return found;
 }
 
@@ -33,7 +33,7 @@ TEST(DictSearch, PrefixSuffixAndFuzzyMatching) {
   ASSERT_TRUE(f.opened);
   struct Case {
     const char* query;
-    Mode mode;
+    MatchMode mode;
     List expected;
   } cases[] = {
       {"soil", kPrefix, {"soil", "soil", "soil science"}},
@@ -55,7 +55,7 @@ TEST(DictSearch, PrefixSuffixAndFuzzyMatching) {
     std::sort(found.begin(), found.end());
     List expected = c.expected;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(found, expected) << "query '" << c.query << "' mode " << c.mode;
+    EXPECT_EQ(found, expected) << "query '" << c.query << "' mode " << static_cast<int>(c.mode);
   }
 }
 
@@ -69,7 +69,7 @@ TEST(DictSearch, AsteriskListsEverythingInIndexOrder) {
   // The full-width asterisk is Chinese and lists the Chinese side.
   List chinese = AllMatches(f.db, "＊", kPrefix);
   ASSERT_EQ(chinese.size(), kEntries.size());
-  EXPECT_EQ(f.db.keySide, 1);
+  EXPECT_EQ(f.db.GetKeySide(), 1);
   EXPECT_TRUE(std::is_sorted(chinese.begin(), chinese.end(), [](const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
@@ -91,8 +91,8 @@ TEST(DictSearch, FuzzyScanOfAnEmptyDictionaryEndsAtOnce) {
   DictFixture f(Entries{});
   ASSERT_TRUE(f.opened);
   EXPECT_TRUE(AllMatches(f.db, "soil", kFuzzy).empty());
-  EXPECT_FALSE(f.db.scanRunning.load());
-  EXPECT_EQ(f.db.scanPercent.load(), 0);
+  EXPECT_FALSE(f.db.IsScanRunning());
+  EXPECT_EQ(f.db.GetScanPercent(), 0);
 }
 
 TEST(DictSearch, CancelEndsTheScanAfterTheEntryInHand) {
@@ -100,15 +100,14 @@ TEST(DictSearch, CancelEndsTheScanAfterTheEntryInHand) {
   for (int i = 0; i < 2000; ++i) many.push_back({"word" + std::to_string(i), "词"});
   DictFixture f(many);
   ASSERT_TRUE(f.opened);
-  f.db.fuzzyMode = true;
   std::string headword;
-  ASSERT_TRUE(f.db.FindFirst("word1", headword));
+  ASSERT_TRUE(f.db.FindFirst("word1", MatchMode::kFuzzy, headword));
   f.db.CancelScan();
   // ScanNext finds further matches but stops at its first non-match.
   int found = 0;
   while (f.db.FindNext(headword)) ++found;
   EXPECT_LT(found, 1111);
-  EXPECT_FALSE(f.db.scanRunning.load());
+  EXPECT_FALSE(f.db.IsScanRunning());
 }
 
 TEST(DictSearch, MissingIndexFindsNothing) {
@@ -116,7 +115,7 @@ TEST(DictSearch, MissingIndexFindsNothing) {
   ASSERT_TRUE(f.opened);
   std::remove(f.db.IndexFilePath("diuseeo").c_str());
   std::string headword;
-  EXPECT_FALSE(f.db.FindFirst("rice", headword));
+  EXPECT_FALSE(f.db.FindFirst("rice", MatchMode::kPrefix, headword));
 }
 
 }  // namespace

@@ -45,11 +45,11 @@ struct DictFixture {
   explicit DictFixture(const Entries& entries, int number = kUserDictionary) {
     made = MakeDictionary(dir, entries, number);
     db.SetDirectory(dir.path());
-    db.foldCase = true;
     opened = made && db.OpenDictionary(number);
   }
   TestDir dir;
   CDictDB db;
+  CDBF::ScopedReadOptions folded{db, kLookupReadOptions};
   bool made = false;
   bool opened = false;
 };

@@ -38,8 +38,8 @@ void RunToEnd(CDictionaryInstaller& installer) {
 
 int32_t EntryCount(const TestDir& dir, int number) {
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   db.SetDirectory(dir.path());
-  db.foldCase = true;
   if (!db.OpenDictionary(number)) return -1;
   return db.GetRecordCount();
 }
@@ -72,8 +72,8 @@ TEST(DictionaryInstaller, ExpandsOnlyTheMissingDictionaryAndIndexesIt) {
   EXPECT_EQ(db.GetFieldWidth(0), 40);
   EXPECT_EQ(db.GetFieldWidth(1), 20);
   std::string headword;
-  db.foldCase = true;
-  ASSERT_TRUE(db.FindFirst("word1999", headword));
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
+  ASSERT_TRUE(db.FindFirst("word1999", MatchMode::kPrefix, headword));
 }
 
 // An installed program expands the read-only packages of its data folder

@@ -83,14 +83,6 @@ int CLzwFileCodec::RefillInput() {
   return byte;
 }
 
-bool CLzwFileCodec::PutByte(int byte) {
-  if (dispatchHook_ && BytesProduced() % kDispatchInterval == 0) dispatchHook_();
-  if (!output_ || outputFailed_) return false;
-  outputBuffer_[outputLength_++] = static_cast<unsigned char>(byte);
-  if (outputLength_ == zpk::kIoBufferSize) return FinishOutput();
-  return true;
-}
-
 bool CLzwFileCodec::PutBytes(const unsigned char* bytes, size_t count) {
   if (dispatchHook_) {
     // Once for every multiple of the interval among the counts the run's

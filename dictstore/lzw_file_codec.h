@@ -34,7 +34,12 @@ class CLzwFileCodec : public CLzwCodec {
   // Lends the codec the rest of the input buffer after the byte it
   // returns. A subclass that overrides GetByte must override this too.
   int RefillInput() override;
-  bool PutByte(int byte) override;
+  // The codec delivers its output in runs (PutBytes); a single byte is a
+  // run of one.
+  bool PutByte(int byte) override {
+    const unsigned char one = static_cast<unsigned char>(byte);
+    return PutBytes(&one, 1);
+  }
   bool PutBytes(const unsigned char* bytes, size_t count) override;
   // Both write out the output buffer and close the files afterwards.
   int64_t Compress() override;

@@ -72,7 +72,6 @@ bool CDBF::Next() {
 bool CDBF::GetField(int32_t record, int field, char* buffer, bool keepTrailing) {
   if (!IsOpen() || !ValidField(field) || record < 0 || record >= recordCount_) return false;
   int width = fieldWidths_[field];
-  if (cacheActive_ && field == cachedField_) return cache_.Get(record, buffer);
   unsigned char slot[dbf::kMaxFieldWidth];
   int64_t at = RecordOffset(record) + slotOffsets_[field];
   if (Seek(at, begin) != at || Read(slot, static_cast<size_t>(width)) != static_cast<size_t>(width)) return false;

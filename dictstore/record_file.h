@@ -3,7 +3,15 @@
 // record numbers sorted by one field. The object IS the data file: it
 // derives from CEncrypticFile, so the data file may be stored scrambled
 // (set the mode before opening or creating); index files go through a
-// second CEncrypticFile that always stores plain bytes.
+// second CEncrypticFile that always stores plain bytes. The derivation is
+// protected: callers reach the file only through the table's operations,
+// since a raw write or seek would leave the header count and the record
+// buffer out of step with the bytes.
+//
+// How texts are normalised and matched (ReadOptions) is the table's own
+// state, read by NormalizeText, SeekPrefix, NextEqual and BuildIndex.
+// Callers change it only for a scope, through ScopedReadOptions, which
+// puts the previous options back when it ends.
 //
 // Record and field numbers are 0-based; operations return true for success
 // and false for failure, never throw. Derived tables (the dictionary
@@ -26,10 +34,63 @@
 
 namespace tevo {
 
-class CDBF : public CEncrypticFile {
+// The options of normalisation and prefix matching.
+struct ReadOptions {
+  // Fold the ASCII capitals A-Z to lower case.
+  bool foldCase = false;
+  // Reverse the bytes (last step): the keys of the byte-reversed indexes.
+  bool reverseText = false;
+  // Every record matches: SeekPrefix moves to the first record and
+  // NextEqual accepts every next one.
+  bool listAll = false;
+
+  // A copy with one option changed.
+  constexpr ReadOptions WithFoldCase(bool on) const { return With(&ReadOptions::foldCase, on); }
+  constexpr ReadOptions WithReverseText(bool on) const { return With(&ReadOptions::reverseText, on); }
+  constexpr ReadOptions WithListAll(bool on) const { return With(&ReadOptions::listAll, on); }
+  // These options for a search of one key in a forward index, whatever a
+  // suffix search or "*" left set: keys not reversed, not every record
+  // matching; case folding as it is.
+  constexpr ReadOptions ForForwardKey() const { return WithReverseText(false).WithListAll(false); }
+
+ private:
+  constexpr ReadOptions With(bool ReadOptions::*option, bool on) const {
+    ReadOptions copy = *this;
+    copy.*option = on;
+    return copy;
+  }
+};
+
+class CDBF : protected CEncrypticFile {
  public:
   CDBF();
   ~CDBF() override;
+
+  // Sets a table's read options for as long as it lives, then puts back
+  // those the table had before. Scopes nest; each must end before the one
+  // it was opened inside (and before the table is destroyed).
+  class ScopedReadOptions {
+   public:
+    ScopedReadOptions(CDBF& table, const ReadOptions& options) : table_(table), saved_(table.options_) {
+      table.options_ = options;
+    }
+    ~ScopedReadOptions() { table_.options_ = saved_; }
+    ScopedReadOptions(const ScopedReadOptions&) = delete;
+    ScopedReadOptions& operator=(const ScopedReadOptions&) = delete;
+
+   private:
+    CDBF& table_;
+    ReadOptions saved_;
+  };
+  const ReadOptions& GetReadOptions() const { return options_; }
+
+  // The data file's own operations that callers may use.
+  using CEncrypticFile::Flush;
+  using CEncrypticFile::GetScrambleMode;
+  using CEncrypticFile::IsOpen;
+  using CEncrypticFile::KeyRun;
+  using CEncrypticFile::MapView;
+  using CEncrypticFile::SetScrambleMode;
 
   // Directory of the data and index files; empty means the current one.
   void SetDirectory(const std::string& directory) { directory_ = directory; }
@@ -96,7 +157,8 @@ class CDBF : public CEncrypticFile {
   bool BuildIndex(const std::string& name, int field);
   // Keeps the normalised keys of `field` in the sort cache until
   // FreeSortCache, so that several indexes over one field read the table
-  // once (while it is held, reads of that field give the cached keys).
+  // once. Field reads still go to the file; the sort reads the cache
+  // through CachedKey.
   bool HoldSortCache(int field);
   // Reverses the bytes of every cached key: the keys of the byte-reversed
   // index, for a normalisation whose reversal is its last step.
@@ -117,14 +179,15 @@ class CDBF : public CEncrypticFile {
   bool MapIndexView(CFileView& view, CFileView::Access access = CFileView::kWholePass);
 
   // Binary search in the active index for the first record whose
-  // normalised field starts with the key. A null key searches for the
-  // stored (already normalised) searchKey; an empty key fails. With
-  // listAll set it moves to the first record (false in an empty table).
-  bool SeekPrefix(const char* key, int field);
-  bool SeekPrefix(const std::string& key, int field) { return SeekPrefix(key.c_str(), field); }
-  // Next record; true when its normalised search field equals searchKey
-  // (always, with listAll).
+  // normalised field starts with the key, which is normalised and kept as
+  // the search key; an empty key fails. With listAll set it moves to the
+  // first record (false in an empty table).
+  bool SeekPrefix(const std::string& key, int field);
+  // Next record; true when its normalised search field equals the search
+  // key (always, with listAll).
   bool NextEqual();
+  // The normalised key of the last search.
+  const std::string& GetSearchKey() const { return searchKey_; }
   // Sequential scan for a stored value equal byte for byte to text.
   bool FindEqual(const std::string& text, int field);
   bool FindNextEqual();
@@ -171,17 +234,15 @@ class CDBF : public CEncrypticFile {
   bool IsEndOfTable() const { return endOfTable_; }
   bool IsIndexActive() const { return indexActive_; }
   int GetIndexKeyField() const { return indexKeyField_; }
-  bool IsCurrentDeleted() const { return currentDeleted_; }
-  const std::vector<unsigned char>& GetRecordBuffer() const { return recordBuffer_; }
-  const std::string& GetSearchKey() const { return searchKey; }
-
-  // Normalisation flags and search state, set directly by the search code.
-  bool foldCase = false;
-  bool reverseText = false;
-  bool listAll = false;
-  std::string searchKey;  // normalised
 
  protected:
+  // Sets the options for the table's own operations that define them
+  // (a search that keeps its options until the next one starts).
+  void SetReadOptions(const ReadOptions& options) { options_ = options; }
+  // The search over the stored key set by SetSearchKey (already
+  // normalised): SeekPrefix without normalising the key again.
+  bool SeekSearchKey(int field);
+  void SetSearchKey(const std::string& normalised) { searchKey_ = normalised; }
   // Fills the field definitions of a table being created; the base table
   // has one numeric field "INT" of width 10.
   virtual void DefineFields();
@@ -215,6 +276,8 @@ class CDBF : public CEncrypticFile {
   bool ForEachNormalizedKey(int field, const std::function<void(int32_t, const char*)>& take);
   bool SortAndWriteIndex(int field);
   int CompareProbe(int32_t position, int field);
+  // The normalised key of a record held in the sort cache.
+  const char* CachedKey(int32_t record) const;
   bool WriteIndexFile(int field, const std::function<int32_t(int32_t)>& recordAt);
 
   FileStatus failure_;
@@ -252,6 +315,8 @@ class CDBF : public CEncrypticFile {
   bool currentDeleted_ = false;
 
   // Searches.
+  ReadOptions options_;
+  std::string searchKey_;  // normalised
   int searchField_ = -1;
   std::string equalText_;
   int equalField_ = -1;

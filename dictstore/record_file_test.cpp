@@ -58,9 +58,12 @@ TEST(RecordFile, ScrambledTableHeaderHidesItsFiller) {
   ASSERT_TRUE(table.CreateTable("words"));
   // Read back through the scrambling: the values are there, and the bytes
   // that hold none are pseudo-random rather than zero.
+  CEncrypticFile file;
+  file.SetScrambleMode(kScramblePositionTable);
+  ASSERT_TRUE(file.Open(dir.Path("words.dbf"), CStdioFile::modeRead));
   std::string header(99, '\0');
-  ASSERT_EQ(table.Seek(0, CStdioFile::begin), 0);
-  ASSERT_EQ(table.Read(&header[0], header.size()), header.size());
+  ASSERT_EQ(file.Seek(0, CStdioFile::begin), 0);
+  ASSERT_EQ(file.Read(&header[0], header.size()), header.size());
   EXPECT_EQ(header[0], 0x03);
   EXPECT_EQ(DecodeFixed16(reinterpret_cast<const unsigned char*>(&header[8])), 97);
   EXPECT_EQ(header.substr(32, 8), std::string("ENGLISH\0", 8));

@@ -45,9 +45,10 @@ bool CDBF::FillSortCache(int field) {
   return true;
 }
 
+const char* CDBF::CachedKey(int32_t record) const { return reinterpret_cast<const char*>(cache_.SlotData(record)); }
+
 bool CDBF::SortAndWriteIndex(int field) {
-  const CFixedSlotStore& cache = cache_;
-  auto key = [&cache](int32_t r) { return reinterpret_cast<const char*>(cache.SlotData(r)); };
+  auto key = [this](int32_t r) { return CachedKey(r); };
   if (fieldTypes_[field] == 'N' || fieldTypes_[field] == 'n') {
     auto items = SortedItems<NumberSortItem>(recordCount_, [&](int32_t r) {
       return NumberSortItem{ParseDecimalReal(key(r)), r};

@@ -90,7 +90,7 @@ TEST_F(RecordIndex, TextOrderIsByUnsignedBytesAfterNormalisation) {
 
   // With foldCase a capitalised word and its lower-case form are equal
   // keys; their order among themselves is not fixed.
-  table.foldCase = true;
+  CDBF::ScopedReadOptions folded(table, ReadOptions().WithFoldCase(true));
   ASSERT_TRUE(table.BuildIndex("folded", 0));
   ASSERT_TRUE(table.OpenIndex("folded"));
   std::vector<std::string> keys;

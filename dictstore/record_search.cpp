@@ -5,6 +5,7 @@
 #include "dictstore/record_file.h"
 #include "dictstore/record_format.h"
 #include "dictstore/record_text.h"
+#include "platform/ascii_case.h"
 
 namespace tevo {
 
@@ -15,13 +16,12 @@ void CDBF::NormalizeText(char* text) {
   std::memmove(text, text + start, length + 1);
   while (length > 0 && text[length - 1] == ' ') text[--length] = '\0';
   if (length == 0) return;
-  if (foldCase) {
-    for (size_t i = 0; i < length; ++i)
-      if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+  if (options_.foldCase) {
+    for (size_t i = 0; i < length; ++i) text[i] = FoldAsciiCase(text[i]);
   }
   // Byte by byte: a double-byte character's bytes change places too, the
   // same way in keys and stored values, which is all suffix search needs.
-  if (reverseText) std::reverse(text, text + length);
+  if (options_.reverseText) std::reverse(text, text + length);
 }
 
 size_t CDBF::NormalizeSlot(const char* slot, size_t width, char* out) {
@@ -49,20 +49,33 @@ int CDBF::CompareProbe(int32_t position, int field) {
   std::string value;
   if (!GoTo(position) || !GetCurrentField(field, value)) return 2;
   value = NormalizeKey(value);
-  if (value.size() > searchKey.size()) value.resize(searchKey.size());
-  return CompareTexts(value.c_str(), searchKey.c_str());
+  if (value.size() > searchKey_.size()) value.resize(searchKey_.size());
+  return CompareTexts(value.c_str(), searchKey_.c_str());
 }
 
-bool CDBF::SeekPrefix(const char* key, int field) {
+bool CDBF::SeekPrefix(const std::string& key, int field) {
   searchField_ = field;
-  if (key != nullptr) {
-    if (*key == '\0') return false;
-    searchKey = NormalizeKey(key);
-  }
-  // Match-all: the first record, when there is one.
-  if (listAll) return GoTo(0);
-  if (searchKey.empty() || !ValidField(field)) return false;
+  // The key is a text: it ends at its first zero byte.
+  if (key.empty() || key[0] == '\0') return false;
+  searchKey_ = NormalizeKey(key);
+  return SeekSearchKey(field);
+}
 
+bool CDBF::SeekSearchKey(int field) {
+  searchField_ = field;
+  // Match-all: the first record, when there is one.
+  if (options_.listAll) return GoTo(0);
+  if (searchKey_.empty() || !ValidField(field)) return false;
+
+  // The probes keep one fixed order (count / 2 first, halfway back towards
+  // lo after a key not below, on to hi after a key below), not that of a
+  // textbook lower bound. On a well sorted index every correct search
+  // lands on the same record, but an index file is accepted on its header
+  // and size, so one written by an earlier version with other
+  // normalisation options may not be sorted as this one compares. On such files the probe order
+  // decides which entry is found and which index entries are read (and so
+  // whether a damaged one is met): another order would show other
+  // headwords than the program always has for the same stored files.
   int32_t lo = 0;
   int32_t hi = recordCount_;
   int32_t probe = recordCount_ / 2;
@@ -88,9 +101,9 @@ bool CDBF::SeekPrefix(const char* key, int field) {
 
 bool CDBF::NextEqual() {
   if (!Next()) return false;
-  if (listAll) return true;
+  if (options_.listAll) return true;
   std::string value;
-  return GetCurrentField(searchField_, value) && NormalizeKey(value) == searchKey;
+  return GetCurrentField(searchField_, value) && NormalizeKey(value) == searchKey_;
 }
 
 bool CDBF::CurrentFieldEquals(int field, const std::string& text) {

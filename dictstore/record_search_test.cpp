@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@ namespace {
 
 class RecordSearch : public ::testing::Test {
  protected:
-  void Open(const std::vector<std::vector<std::string>>& rows) {
+  // Searches with case folded (and the keys reversed when asked) from here
+  // to the end of the test.
+  void Open(const std::vector<std::vector<std::string>>& rows, bool reversed = false) {
     table.SetDirectory(dir.path());
     table.SetScrambleMode(kScrambleKeyByte);
     ASSERT_TRUE(table.CreateTable("t"));
     ASSERT_TRUE(FillTable(table, rows));
-    table.foldCase = true;
+    options = std::make_unique<CDBF::ScopedReadOptions>(
+        table, ReadOptions().WithFoldCase(true).WithReverseText(reversed));
     ASSERT_TRUE(table.BuildIndex("i", 0));
     ASSERT_TRUE(table.OpenIndex("i"));
   }
@@ -31,6 +35,7 @@ class RecordSearch : public ::testing::Test {
 
   TestDir dir;
   TextTable table;
+  std::unique_ptr<CDBF::ScopedReadOptions> options;
 };
 
 TEST(RecordNormalize, TrimsFoldsAndReverses) {
@@ -48,10 +53,23 @@ TEST(RecordNormalize, TrimsFoldsAndReverses) {
   };
   for (const Case& c : cases) {
     CDBF table;
-    table.foldCase = c.foldCase;
-    table.reverseText = c.reverseText;
+    CDBF::ScopedReadOptions options(table, ReadOptions().WithFoldCase(c.foldCase).WithReverseText(c.reverseText));
     EXPECT_EQ(table.NormalizeKey(c.in), c.out) << c.in;
   }
+}
+
+TEST(RecordNormalize, OptionScopesNestAndPutTheEarlierOptionsBack) {
+  CDBF table;
+  {
+    CDBF::ScopedReadOptions folded(table, ReadOptions().WithFoldCase(true));
+    EXPECT_EQ(table.NormalizeKey("Soil"), "soil");
+    {
+      CDBF::ScopedReadOptions reversed(table, table.GetReadOptions().WithReverseText(true));
+      EXPECT_EQ(table.NormalizeKey("Soil"), "lios");
+    }
+    EXPECT_EQ(table.NormalizeKey("Soil"), "soil");
+  }
+  EXPECT_EQ(table.NormalizeKey("Soil"), "Soil");
 }
 
 TEST(RecordNormalize, KeysLongerThanTheWorkBufferAreCutAt255Bytes) {
@@ -79,7 +97,7 @@ TEST_F(RecordSearch, PrefixLandsOnTheFirstOfEqualKeysAndNextWalksTheRest) {
 
   EXPECT_TRUE(table.SeekPrefix("  SOIL W", 0));
   EXPECT_EQ(Current(), "soil water");
-  EXPECT_EQ(table.searchKey, "soil w");
+  EXPECT_EQ(table.GetSearchKey(), "soil w");
   EXPECT_FALSE(table.SeekPrefix("soy", 0));
   EXPECT_FALSE(table.SeekPrefix("", 0));
   EXPECT_TRUE(table.SeekPrefix("z", 0));
@@ -112,10 +130,9 @@ TEST_F(RecordSearch, PrefixSearchAgreesWithAScanOfTheIndex) {
 }
 
 TEST_F(RecordSearch, ReversedIndexFindsSuffixes) {
-  table.reverseText = true;
-  Open({{"topsoil"}, {"oily"}, {"soil"}, {"coil"}, {"soils"}});
+  Open({{"topsoil"}, {"oily"}, {"soil"}, {"coil"}, {"soils"}}, true);
   ASSERT_TRUE(table.SeekPrefix("soil", 0));
-  EXPECT_EQ(table.searchKey, "lios");
+  EXPECT_EQ(table.GetSearchKey(), "lios");
   std::vector<std::string> found = {Current()};
   while (table.Next()) {
     std::string key = table.NormalizeKey(Current());
@@ -128,15 +145,14 @@ TEST_F(RecordSearch, ReversedIndexFindsSuffixes) {
 
 TEST_F(RecordSearch, ListAllMatchesEveryRecordInIndexOrder) {
   Open({{"b"}, {"a"}, {"c"}});
-  table.listAll = true;
-  table.searchKey.clear();
-  ASSERT_TRUE(table.SeekPrefix(nullptr, 0));
-  std::vector<std::string> walked = {Current()};
-  while (table.NextEqual()) walked.push_back(Current());
-  EXPECT_EQ(walked, (std::vector<std::string>{"a", "b", "c"}));
-
-  table.listAll = false;
-  EXPECT_FALSE(table.SeekPrefix(nullptr, 0));  // an empty key finds nothing
+  {
+    CDBF::ScopedReadOptions all(table, table.GetReadOptions().WithListAll(true));
+    ASSERT_TRUE(table.SeekPrefix("x", 0));  // whatever the key
+    std::vector<std::string> walked = {Current()};
+    while (table.NextEqual()) walked.push_back(Current());
+    EXPECT_EQ(walked, (std::vector<std::string>{"a", "b", "c"}));
+  }
+  EXPECT_FALSE(table.SeekPrefix("  ", 0));  // an empty key finds nothing
 }
 
 TEST_F(RecordSearch, FindEqualComparesStoredBytesWithoutNormalising) {
@@ -162,7 +178,7 @@ TEST_F(RecordSearch, KeyLongerThanTheWorkBufferIsSearchedByIts255Bytes) {
   ASSERT_TRUE(wide.OpenIndex("w"));
   std::string key(1000, 'a');
   ASSERT_TRUE(wide.SeekPrefix(key, 0));
-  EXPECT_EQ(wide.searchKey.size(), 255u);
+  EXPECT_EQ(wide.GetSearchKey().size(), 255u);
   EXPECT_EQ(wide.GetCurrentRecord(), 0);
   EXPECT_FALSE(wide.NextEqual());
 }

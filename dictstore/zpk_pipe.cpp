@@ -102,6 +102,16 @@ void CZpkPipe::Pause(int milliseconds) {
 
 // Looks at ready() until it holds, the abort flag is set, or the sleeps of
 // 1..100 ms are over (after the last one nothing is looked at again).
+//
+// Sleeping and looking again, rather than blocking on a condition, is
+// deliberate: the waiting time is part of the behaviour. A side whose
+// partner stalls gives up after the sleeps of 1..100 ms (about 5 s) with
+// its own message, zpkEC001 when writing and zpkEC002 when reading, and
+// the abort winds both sides down; the first-run expansion and its users
+// know those messages and that delay. Shorter or longer steps, or a wait
+// without a time-out, would change when (or whether) a stalled expansion
+// is given up. Only the quick looks before the first sleep are extra:
+// they make a handover fast without changing the time-out.
 template <class Ready>
 CZpkPipe::WaitResult CZpkPipe::WaitUntil(Ready ready) {
   const auto start = std::chrono::steady_clock::now();

@@ -4,8 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -18,15 +16,6 @@ namespace tevo {
 namespace {
 
 constexpr size_t kCallerBuffer = 255;  // what the callers pass: 254 bytes of text at most
-
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The lines a reader should see: split at CR and LF, no empty lines, each
 // cut to 254 bytes.

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   db.SetScrambleMode(1);
   long english = 0, chinese = 0;
   if (!db.ValidateImport(file, english, chinese)) return 0;
-  if (db.englishWidth > 100 || db.chineseWidth > 100) return 0;
+  if (db.GetEnglishWidth() > 100 || db.GetChineseWidth() > 100) return 0;
   db.SetFieldWidths(100, 100);
   if (db.CreateTable("imp")) db.ImportFromFile(file);
   return 0;

@@ -31,11 +31,11 @@ void MakeTable() {
   made = true;
 }
 
-void Search(tevo::CDictDB& db) {
+void Search(tevo::CDictDB& db, tevo::MatchMode mode) {
   std::string headword;
   for (const char* query : {"a", "b1", "*", "\xCD\xC1"}) {
     int found = 0;
-    for (bool more = db.FindFirst(query, headword); more && found < 2 * kEntries; ++found)
+    for (bool more = db.FindFirst(query, mode, headword); more && found < 2 * kEntries; ++found)
       more = db.FindNext(headword);
   }
   std::vector<uint8_t> chosen(static_cast<size_t>(db.GetRecordCount()), 1);
@@ -54,17 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!tevo::fuzz::WriteScratch(std::string("fz") + suffix + ".dcx", data, size)) return 0;
   tevo::CDictDB db;
   db.SetDirectory(tevo::fuzz::ScratchDirectory());
-  db.foldCase = true;
+  tevo::CDBF::ScopedReadOptions folded(db, tevo::kLookupReadOptions);
   if (!db.OpenTable("fz")) std::abort();
   for (const char* suffix : {"eo", "er", "co", "cr"}) {
     if (!db.OpenIndex(std::string("fz") + suffix)) continue;
-    db.suffixMode = suffix[1] == 'r';
-    db.keySide = suffix[0] == 'c' ? 1 : 0;
-    Search(db);
+    Search(db, suffix[1] == 'r' ? tevo::MatchMode::kSuffix : tevo::MatchMode::kPrefix);
   }
   if (db.IndexFoundDamaged()) {
     if (!db.BuildIndexes() || !db.IndexesCurrent()) std::abort();
-    Search(db);
+    Search(db, tevo::MatchMode::kPrefix);
     if (db.IndexFoundDamaged()) std::abort();
   }
   return 0;

@@ -37,18 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tevo::CDictDB db;
     db.SetDirectory(tevo::fuzz::ScratchDirectory());
     db.SetScrambleMode(mode);
-    db.foldCase = true;
+    tevo::CDBF::ScopedReadOptions folded(db, tevo::kLookupReadOptions);
     if (!db.OpenTable("fz")) continue;
     Walk(db);
     if (db.OpenIndex("fzeo")) Walk(db);
     std::string headword;
     for (const char* query : {"a", "*", "so"}) {
-      db.fuzzyMode = false;
-      for (bool more = db.FindFirst(query, headword); more;) more = db.FindNext(headword);
+      for (bool more = db.FindFirst(query, tevo::MatchMode::kPrefix, headword); more;) more = db.FindNext(headword);
     }
-    db.fuzzyMode = true;
     int found = 0;
-    for (bool more = db.FindFirst("e", headword); more && found < 5000; ++found) more = db.FindNext(headword);
+    for (bool more = db.FindFirst("e", tevo::MatchMode::kFuzzy, headword); more && found < 5000; ++found)
+      more = db.FindNext(headword);
     db.FindEntry("a", "b");
     const tevo::CWordLists noLists;
     for (const char* word : {"aple", "so", "zzzzzz", "*"}) tevo::Suggest(db, word, noLists);

@@ -40,7 +40,6 @@ void Install(const TestDir& dir) {
 
 CDictDB& LookupDb(CDictDB& db, const TestDir& dir) {
   db.SetDirectory(dir.path() + "/");
-  db.foldCase = true;
   return db;
 }
 
@@ -52,6 +51,7 @@ TEST(DictionaryRecovery, ADamagedDeliveredDictionaryIsExpandedAgainAndTheDamaged
   ASSERT_TRUE(WriteFileBytes(dir.Path("diagr.dct"), damaged));
 
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   RecordingFront front;
   ASSERT_TRUE(OpenMendingDamage(LookupDb(db, dir), 0, dir.path() + "/", front));
   EXPECT_EQ(front.calls, (std::vector<std::string>{"data 0 " + dir.Path("diagr.dct.damaged"), "expand"}));
@@ -88,6 +88,7 @@ TEST(DictionaryRecovery, WhatCannotBeExpandedAgainIsLeftAsItIs) {
     if (c.removePackage) std::remove(dir.Path("diagr.zpk").c_str());
 
     CDictDB db;
+    CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
     RecordingFront front;
     EXPECT_FALSE(OpenMendingDamage(LookupDb(db, dir), c.number, dir.path() + "/", front)) << c.name;
     EXPECT_TRUE(front.calls.empty()) << c.name;
@@ -109,7 +110,7 @@ TEST(DictionaryRecovery, IndexesFoundDamagedAreRebuiltOrTheFailureToldWithItsCau
 
     RecordingFront front;
     std::string headword;
-    f.db.FindFirst("soil", headword);
+    f.db.FindFirst("soil", MatchMode::kPrefix, headword);
     if (diskFull) CStdioFile::InjectWriteFailureAfter(0);
     IndexRepair repair = RebuildIndexesFoundDamaged(f.db, kUserDictionary, front);
     CStdioFile::InjectWriteFailureAfter(-1);
@@ -120,7 +121,7 @@ TEST(DictionaryRecovery, IndexesFoundDamagedAreRebuiltOrTheFailureToldWithItsCau
     }
     EXPECT_EQ(repair, IndexRepair::kRebuilt);
     EXPECT_EQ(front.calls, std::vector<std::string>{"indexes 2"});
-    ASSERT_TRUE(f.db.FindFirst("soil", headword));
+    ASSERT_TRUE(f.db.FindFirst("soil", MatchMode::kPrefix, headword));
     EXPECT_EQ(headword, "soil");
     EXPECT_EQ(RebuildIndexesFoundDamaged(f.db, kUserDictionary, front), IndexRepair::kSound);
     EXPECT_EQ(front.calls.size(), 1u);

@@ -38,7 +38,4 @@ class ISearchControls {
   virtual void SetSearchDone() = 0;
 };
 
-// ASCII case-insensitive "item begins with text", as the list tests it.
-bool BeginsWithIgnoringCase(const std::string& item, const std::string& text);
-
 }  // namespace tevo

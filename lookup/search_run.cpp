@@ -11,18 +11,6 @@ std::atomic<int> queryLanguage{CDictDB::kEnglish};
 const char kNotSearchedText[] = "词库未能打开，不能查找";
 const char kIndexesUnusableText[] = "索引文件损坏，不能查找";
 
-bool BeginsWithIgnoringCase(const std::string& item, const std::string& text) {
-  if (item.size() < text.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char a = static_cast<unsigned char>(item[i]);
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a - 'A' + 'a');
-    if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b - 'A' + 'a');
-    if (a != b) return false;
-  }
-  return true;
-}
-
 std::string ShownCountText(int count) {
   char text[64];
   std::snprintf(text, sizeof text, "显示的词条数: %d", count);
@@ -45,10 +33,12 @@ bool AppendMatches(CDictDB& db, IHeadwordList& list, int wanted) {
   return true;
 }
 
+bool IsFuzzy(const CDictDB& db) { return db.GetMatchMode() == MatchMode::kFuzzy; }
+
 // A dictionary that is not open was not searched: the status line says
 // so rather than counting no headwords.
 void EndBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
-  if (db.fuzzyMode) controls.EnableSearchControls(true);
+  if (IsFuzzy(db)) controls.EnableSearchControls(true);
   int count = list.Count();
   controls.SetStatusText(db.IsOpen() ? ShownCountText(count < 0 ? 0 : count) : kNotSearchedText);
   controls.SetSearchDone();
@@ -56,16 +46,17 @@ void EndBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
 
 }  // namespace
 
-void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
-                   const CWordLists* suggestionLists) {
-  if (db.fuzzyMode) controls.EnableSearchControls(false);
+void RunFirstBatch(CDictDB& db, const std::string& query, MatchMode mode, IHeadwordList& list,
+                   ISearchControls& controls, const CWordLists* suggestionLists) {
+  if (mode == MatchMode::kFuzzy) controls.EnableSearchControls(false);
   std::string headword;
-  bool found = db.FindFirst(query, headword);
+  bool found = db.FindFirst(query, mode, headword);
   queryLanguage.store(CDictDB::QueryLanguage(query));
   if (found) {
     list.Append(headword);
     controls.EnableMore(AppendMatches(db, list, kBatchSize - 1));
-  } else if (suggestionLists && !db.IndexFoundDamaged() && !db.suffixMode && !db.fuzzyMode && !db.listAll && !db.searchKey.empty()) {
+  } else if (suggestionLists && !db.IndexFoundDamaged() && mode == MatchMode::kPrefix &&
+             !db.GetReadOptions().listAll && !db.GetSearchKey().empty()) {
     std::vector<std::string> suggestions = Suggest(db, query, *suggestionLists);
     if (!suggestions.empty()) list.ShowSuggestions(query, suggestions);
   }
@@ -73,7 +64,7 @@ void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, I
 }
 
 void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
-  if (db.fuzzyMode) controls.EnableSearchControls(false);
+  if (IsFuzzy(db)) controls.EnableSearchControls(false);
   if (AppendMatches(db, list, kBatchSize)) {
     controls.EnableMore(true);
   } else {
@@ -83,11 +74,11 @@ void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
   EndBatch(db, list, controls);
 }
 
-void SearchWorker::StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list,
+void SearchWorker::StartFirst(CDictDB& db, const std::string& query, MatchMode mode, IHeadwordList& list,
                               ISearchControls& controls, const CWordLists* suggestionLists) {
   Join();
-  thread_ = std::thread([&db, query, &list, &controls, suggestionLists] {
-    RunFirstBatch(db, query, list, controls, suggestionLists);
+  thread_ = std::thread([&db, query, mode, &list, &controls, suggestionLists] {
+    RunFirstBatch(db, query, mode, list, controls, suggestionLists);
   });
 }
 

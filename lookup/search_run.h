@@ -27,8 +27,9 @@ extern std::atomic<int> queryLanguage;
 // With word lists, a prefix search that finds nothing hands the list its
 // suggestions (see suggestions.h) before the batch ends; not when the miss
 // came from a damaged index (IndexFoundDamaged), which is no miss.
-void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
-                   const CWordLists* suggestionLists = nullptr);
+void RunFirstBatch(CDictDB& db, const std::string& query, MatchMode mode, IHeadwordList& list,
+                   ISearchControls& controls, const CWordLists* suggestionLists = nullptr);
+// Goes on with the search of the last first batch, in its match mode.
 void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls);
 
 // The status text after a batch: "显示的词条数: %d".
@@ -47,8 +48,8 @@ class SearchWorker {
 
   // Waits for the batch in hand, then starts the next one.
   // The word lists, when given, must outlive the batch.
-  void StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list, ISearchControls& controls,
-                  const CWordLists* suggestionLists = nullptr);
+  void StartFirst(CDictDB& db, const std::string& query, MatchMode mode, IHeadwordList& list,
+                  ISearchControls& controls, const CWordLists* suggestionLists = nullptr);
   void StartMore(CDictDB& db, IHeadwordList& list, ISearchControls& controls);
   // Cancels a running fuzzy scan on db and waits for the batch to end.
   void Stop(CDictDB& db);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictstore/dict_test_support.h"
+#include "lookup/folded_headwords.h"
 #include "lookup/translation.h"
 
 namespace tevo {
@@ -11,12 +12,11 @@ namespace {
 // The form as a search run sees it, recording what the batches do.
 struct FakeForm : IHeadwordList, ISearchControls {
   int Count() override { return static_cast<int>(items.size()); }
-  bool HasItemBeginningWith(const std::string& text) override {
-    for (const auto& item : items)
-      if (BeginsWithIgnoringCase(item, text)) return true;
-    return false;
+  bool HasItemBeginningWith(const std::string& text) override { return folded.AnyBeginsWith(text); }
+  void Append(const std::string& headword) override {
+    items.push_back(headword);
+    folded.Add(headword);
   }
-  void Append(const std::string& headword) override { items.push_back(headword); }
   void ShowSuggestions(const std::string& query, const std::vector<std::string>& headwords) override {
     suggestedFor = query;
     suggestions = headwords;
@@ -28,6 +28,7 @@ struct FakeForm : IHeadwordList, ISearchControls {
   void SetSearchDone() override { done = true; }
 
   std::vector<std::string> items;
+  FoldedHeadwords folded;
   std::string suggestedFor;
   std::vector<std::string> suggestions;
   std::vector<bool> controlsEnabled;
@@ -49,7 +50,7 @@ TEST(SearchRun, BatchesOfFiftyUntilTheMatchesEnd) {
   DictFixture f(Numbered(120));
   ASSERT_TRUE(f.opened);
   FakeForm form;
-  RunFirstBatch(f.db, "w", form, form);
+  RunFirstBatch(f.db, "w", MatchMode::kPrefix, form, form);
   EXPECT_EQ(form.items.size(), 50u);
   EXPECT_TRUE(form.more);
   EXPECT_TRUE(form.done);
@@ -73,7 +74,7 @@ TEST(SearchRun, RepeatsAndHeadwordsAnItemBeginsWithAreHidden) {
   DictFixture f(Entries{{"soil", "土壤"}, {"Soil", "泥土"}, {"soil", "地"}, {"soils", "土"}});
   ASSERT_TRUE(f.opened);
   FakeForm form;
-  RunFirstBatch(f.db, "soil", form, form);
+  RunFirstBatch(f.db, "soil", MatchMode::kPrefix, form, form);
   ASSERT_EQ(form.items.size(), 2u);
   EXPECT_EQ(form.items[1], "soils");
   EXPECT_FALSE(form.more);
@@ -83,9 +84,8 @@ TEST(SearchRun, RepeatsAndHeadwordsAnItemBeginsWithAreHidden) {
 TEST(SearchRun, FuzzyBatchDisablesThenEnablesTheControls) {
   DictFixture f(Numbered(10));
   ASSERT_TRUE(f.opened);
-  f.db.fuzzyMode = true;
   FakeForm form;
-  RunFirstBatch(f.db, "00", form, form);
+  RunFirstBatch(f.db, "00", MatchMode::kFuzzy, form, form);
   EXPECT_EQ(form.items.size(), 10u);
   EXPECT_EQ(form.controlsEnabled, (std::vector<bool>{false, true}));
 }
@@ -95,7 +95,7 @@ TEST(SearchRun, NothingFoundLeavesTheListEmpty) {
   ASSERT_TRUE(f.opened);
   FakeForm form;
   form.more = true;
-  RunFirstBatch(f.db, "zzz", form, form);
+  RunFirstBatch(f.db, "zzz", MatchMode::kPrefix, form, form);
   EXPECT_TRUE(form.items.empty());
   EXPECT_TRUE(form.more);  // keeps its state
   EXPECT_EQ(form.status, "显示的词条数: 0");
@@ -114,10 +114,9 @@ TEST(SearchRun, OnlyAMissedPrefixSearchOffersSuggestions) {
   for (const auto& c : cases) {
     DictFixture f(Entries{{"irrigation", "灌溉"}, {"soil", "土壤"}});
     ASSERT_TRUE(f.opened);
-    f.db.suffixMode = c.suffix;
-    f.db.fuzzyMode = c.fuzzy;
+    const MatchMode mode = c.fuzzy ? MatchMode::kFuzzy : c.suffix ? MatchMode::kSuffix : MatchMode::kPrefix;
     FakeForm form;
-    RunFirstBatch(f.db, c.query, form, form, &noLists);
+    RunFirstBatch(f.db, c.query, mode, form, form, &noLists);
     EXPECT_EQ(!form.suggestions.empty(), c.offered) << c.query << c.suffix << c.fuzzy;
     if (c.offered) {
       EXPECT_EQ(form.suggestions, std::vector<std::string>{"irrigation"});
@@ -129,7 +128,7 @@ TEST(SearchRun, OnlyAMissedPrefixSearchOffersSuggestions) {
   }
   DictFixture f(Entries{{"irrigation", "灌溉"}});
   FakeForm form;
-  RunFirstBatch(f.db, "iriigation", form, form);  // without word lists: no suggestions
+  RunFirstBatch(f.db, "iriigation", MatchMode::kPrefix, form, form);  // without word lists: no suggestions
   EXPECT_TRUE(form.suggestions.empty());
 }
 
@@ -138,15 +137,14 @@ TEST(SearchRun, WorkerRunsBatchesOnAThreadAndStops) {
   ASSERT_TRUE(f.opened);
   FakeForm form;
   SearchWorker worker;
-  worker.StartFirst(f.db, "w", form, form);
+  worker.StartFirst(f.db, "w", MatchMode::kPrefix, form, form);
   worker.Join();
   EXPECT_EQ(form.items.size(), 50u);
-  f.db.fuzzyMode = true;
   form.items.clear();
-  worker.StartFirst(f.db, "1", form, form);
+  worker.StartFirst(f.db, "1", MatchMode::kFuzzy, form, form);
   worker.Stop(f.db);
   EXPECT_TRUE(form.done);
-  EXPECT_FALSE(f.db.scanRunning.load());
+  EXPECT_FALSE(f.db.IsScanRunning());
 }
 
 TEST(Translation, EveryTranslationOfTheHeadwordInIndexOrder) {

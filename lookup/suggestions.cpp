@@ -36,9 +36,8 @@ class SuggestionList {
   std::vector<std::string> headwords_;
 };
 
-bool OpenKeyIndex(CDictDB& db, const char* suffix, bool reversed) {
+bool OpenKeyIndex(CDictDB& db, const char* suffix) {
   std::string base;
-  db.reverseText = reversed;
   return db.GetTableName(base) && db.OpenIndex(base + suffix);
 }
 
@@ -80,7 +79,7 @@ void AddNearSpellings(CIndexKeys& keys, const std::string& word, const CWordList
 
 std::vector<std::string> SuggestEnglish(CDictDB& db, const std::string& word, const CWordLists& lists) {
   SuggestionList list(db, 0);
-  if (!OpenKeyIndex(db, "eo", false)) return {};
+  if (!OpenKeyIndex(db, "eo")) return {};
   CIndexKeys keys(db);
   if (AllLetters(word) && AddWordForms(keys, word, lists, list)) return list.Take();
   AddNearSpellings(keys, word, lists, list);
@@ -102,7 +101,7 @@ std::string WithoutLastCharacter(const std::string& key) {
 
 std::vector<std::string> SuggestChinese(CDictDB& db, const std::string& query, const std::string& key) {
   SuggestionList list(db, 1);
-  if (OpenKeyIndex(db, "co", false)) {
+  if (OpenKeyIndex(db, "co")) {
     CIndexKeys keys(db);
     for (std::string prefix = WithoutLastCharacter(key); !prefix.empty(); prefix = WithoutLastCharacter(prefix)) {
       const int32_t lo = keys.LowerBound(0, keys.Count(), prefix);
@@ -112,11 +111,13 @@ std::vector<std::string> SuggestChinese(CDictDB& db, const std::string& query, c
       break;
     }
   }
-  if (!list.Full() && OpenKeyIndex(db, "cr", true)) {
+  // The keys of "cr" are reversed: so must the query be, and every key read.
+  CDBF::ScopedReadOptions reversed(db, db.GetReadOptions().WithReverseText(true));
+  if (!list.Full() && OpenKeyIndex(db, "cr")) {
     CIndexKeys keys(db);
-    const std::string reversed = db.NormalizeKey(query);
-    const int32_t lo = keys.LowerBound(0, keys.Count(), reversed);
-    AddDistinctKeys(keys, lo, keys.PrefixEnd(lo, keys.Count(), reversed), list);
+    const std::string reversedQuery = db.NormalizeKey(query);
+    const int32_t lo = keys.LowerBound(0, keys.Count(), reversedQuery);
+    AddDistinctKeys(keys, lo, keys.PrefixEnd(lo, keys.Count(), reversedQuery), list);
   }
   return list.Take();
 }
@@ -125,13 +126,12 @@ std::vector<std::string> SuggestChinese(CDictDB& db, const std::string& query, c
 
 std::vector<std::string> Suggest(CDictDB& db, const std::string& query, const CWordLists& lists) {
   const bool chinese = CDictDB::QueryLanguage(query) == CDictDB::kChinese;
-  db.reverseText = false;
-  db.listAll = false;
+  CDBF::ScopedReadOptions forward(db, db.GetReadOptions().ForForwardKey());
   const std::string key = db.NormalizeKey(query);
   std::vector<std::string> found;
   if (!key.empty()) found = chinese ? SuggestChinese(db, query, key) : SuggestEnglish(db, key, lists);
   // Back on the key index of the search that missed, past its end.
-  OpenKeyIndex(db, chinese ? "co" : "eo", false);
+  OpenKeyIndex(db, chinese ? "co" : "eo");
   db.GoTo(db.GetRecordCount());
   return found;
 }

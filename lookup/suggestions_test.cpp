@@ -45,7 +45,7 @@ class SuggestionQualityTest : public ::testing::Test {
   // search must miss.
   static std::vector<std::string> SuggestFor(const std::string& query) {
     std::string found;
-    EXPECT_FALSE(fixture->db.FindFirst(query, found)) << query << " is found as it is: " << found;
+    EXPECT_FALSE(fixture->db.FindFirst(query, MatchMode::kPrefix, found)) << query << " is found as it is: " << found;
     return Suggest(fixture->db, query, *lists);
   }
 
@@ -156,7 +156,7 @@ TEST_F(SuggestionQualityTest, TheSameWithoutFileViews) {
 
 TEST_F(SuggestionQualityTest, LeavesTheSearchWithNothingMore) {
   std::string headword;
-  ASSERT_FALSE(fixture->db.FindFirst("iriigation", headword));
+  ASSERT_FALSE(fixture->db.FindFirst("iriigation", MatchMode::kPrefix, headword));
   ASSERT_FALSE(Suggest(fixture->db, "iriigation", *lists).empty());
   EXPECT_FALSE(fixture->db.FindNext(headword));
 }

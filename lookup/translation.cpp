@@ -7,8 +7,7 @@ std::vector<std::string> Translations(CDictDB& db, const std::string& headword, 
   bool chinese = language == CDictDB::kChinese;
   int keySide = chinese ? 1 : 0;
   int otherSide = 1 - keySide;
-  db.reverseText = false;
-  db.listAll = false;
+  CDBF::ScopedReadOptions forward(db, db.GetReadOptions().ForForwardKey());
   if (!db.OpenLookupIndex(chinese ? "co" : "eo")) return found;
   if (!db.SeekPrefix(headword, keySide)) return found;
   std::string translation;
@@ -22,8 +21,7 @@ bool IsHeadword(CDictDB& db, const std::string& headword, int language) {
   const bool chinese = language == CDictDB::kChinese;
   const int keySide = chinese ? 1 : 0;
   std::string first;
-  db.reverseText = false;
-  db.listAll = false;
+  CDBF::ScopedReadOptions forward(db, db.GetReadOptions().ForForwardKey());
   if (!db.OpenLookupIndex(chinese ? "co" : "eo")) return false;
   return db.SeekPrefix(headword, keySide) && db.GetCurrentField(keySide, first) &&
          db.NormalizeKey(first) == db.GetSearchKey();

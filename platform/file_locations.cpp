@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kMeasuresFileName[] = "tevo.met";
 const char kPackageExtension[] = ".zpk";
 const char kDataFileExtension[] = ".dct";
 

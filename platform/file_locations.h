@@ -19,6 +19,9 @@
 
 namespace tevo {
 
+// The measures file's name, in the data folder and among the delivered files.
+constexpr char kMeasuresFileName[] = "tevo.met";
+
 struct FileLocations {
   // Where written files go; ends with "/".
   std::string dataDirectory;

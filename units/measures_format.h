@@ -5,7 +5,6 @@
 
 namespace tevo {
 
-constexpr char kMeasuresFileName[] = "tevo.met";
 // The signature opens a 64-byte block; the bytes after it are zero. Only
 // the text up to the block's first zero byte is compared when reading.
 constexpr char kMeasuresSignature[] = "RoridUdodiZoru Beta 1.1 use for tevo only";

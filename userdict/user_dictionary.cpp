@@ -208,7 +208,7 @@ bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bo
     ShowMessage(db.ValidationMessage());
     return false;
   }
-  if (db.englishWidth > kUserFieldWidth || db.chineseWidth > kUserFieldWidth) {
+  if (db.GetEnglishWidth() > kUserFieldWidth || db.GetChineseWidth() > kUserFieldWidth) {
     ShowMessage(Format(kTooLong, longestEnglishLine, longestChineseLine));
     return false;
   }

@@ -20,7 +20,6 @@ class UserDictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db.SetDirectory(dir.path());
-    db.foldCase = true;
     ASSERT_TRUE(OpenUserDictionaryForEditing(db));
   }
   std::string WriteText(const std::string& text) {
@@ -43,6 +42,7 @@ class UserDictionaryTest : public ::testing::Test {
 
   TestDir dir;
   CDictDB db;
+  CDBF::ScopedReadOptions folded{db, kLookupReadOptions};
   RecordingMessageHost host;
   std::string summary;
 };
@@ -230,8 +230,8 @@ TEST(UserDictionaryKill, AnImportKilledHalfWayKeepsTheEarlierEntries) {
   RecordingMessageHost host;
   {
     CDictDB db;
+    CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
     db.SetDirectory(dir.path());
-    db.foldCase = true;
     ASSERT_TRUE(OpenUserDictionaryForEditing(db));
     ASSERT_TRUE(db.AppendEntry("rice", "水稻"));
     ASSERT_TRUE(FinishEditing(db, true));
@@ -260,8 +260,8 @@ TEST(UserDictionaryKill, AnImportKilledHalfWayKeepsTheEarlierEntries) {
   waitpid(child, nullptr, 0);
 
   CDictDB db;
+  CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   db.SetDirectory(dir.path());
-  db.foldCase = true;
   ASSERT_TRUE(db.OpenDictionary(kUserDictionary));
   EXPECT_EQ(db.GetRecordCount(), 1);
   EXPECT_TRUE(db.IndexesCurrent());
