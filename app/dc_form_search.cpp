@@ -135,7 +135,7 @@ void CDCForm::ShowTranslation() {
   if (showsSuggestions_ && selectedIndex_ == 0) return;  // the note is no headword
   headwordText_ = FromWx(headwordList_->GetString(selectedIndex_));
   resultText_.clear();
-  resultText_ = TranslationText(Translations(displayDb_, headwordText_, queryLanguage.load()));
+  resultText_ = TranslationText(Translations(displayDb_, headwordText_, bridge_.QueryLanguage()));
   WriteValues();
 }
 

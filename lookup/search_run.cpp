@@ -6,8 +6,6 @@
 
 namespace tevo {
 
-std::atomic<int> queryLanguage{CDictDB::kEnglish};
-
 bool BeginsWithIgnoringCase(const std::string& item, const std::string& text) {
   if (item.size() < text.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -56,7 +54,7 @@ void RunFirstBatch(CDictDB& db, const std::string& query, IHeadwordList& list, I
   if (db.fuzzyMode) controls.EnableSearchControls(false);
   std::string headword;
   bool found = db.FindFirst(query, headword);
-  queryLanguage.store(CDictDB::QueryLanguage(query));
+  controls.SetQueryLanguage(CDictDB::QueryLanguage(query));
   if (found) {
     list.Append(headword);
     controls.EnableMore(AppendMatches(db, list, kBatchSize - 1));

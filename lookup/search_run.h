@@ -8,7 +8,6 @@
 // detached.
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <thread>
 
@@ -19,10 +18,6 @@
 namespace tevo {
 
 constexpr int kBatchSize = 50;
-
-// The language of the last query (1 Chinese, 2 English), set by the first
-// batch and read by the translation lookup.
-extern std::atomic<int> queryLanguage;
 
 // With word lists, a prefix search that finds nothing hands the list its
 // suggestions (see suggestions.h) before the batch ends.
