@@ -201,7 +201,7 @@ class CDBF : public CEncrypticFile {
   bool FieldDefinitionsUsable() const;
   bool WriteNewHeader();
   bool ReadHeader();
-  bool ReadDescriptors(const std::vector<unsigned char>& header);
+  bool ReadDescriptors(const std::vector<unsigned char>& descriptors);
   void ResetPosition();
   bool ValidField(int field) const { return field >= 0 && field < fieldCount_; }
   int64_t RecordOffset(int32_t record) const;
