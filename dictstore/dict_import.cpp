@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dictstore/dict_db.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 namespace {
@@ -150,7 +151,9 @@ void CDictDB::StartImportThread(ILineSource* source) {
   importedCount_.store(0);
   importDone_.store(false);
   importFailed_.store(false);
-  importThread_ = std::thread(&CDictDB::RunImport, this, source);
+  // Without a thread the import runs here: the caller waits for it, and
+  // the source is still read to its end.
+  StartOrRunHere(importThread_, [this, source] { RunImport(source); });
 }
 
 void CDictDB::RunImport(ILineSource* source) {

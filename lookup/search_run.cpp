@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lookup/suggestions.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 
@@ -79,14 +80,14 @@ void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
 void SearchWorker::StartFirst(CDictDB& db, const std::string& query, IHeadwordList& list,
                               ISearchControls& controls, const CWordLists* suggestionLists) {
   Join();
-  thread_ = std::thread([&db, query, &list, &controls, suggestionLists] {
+  StartOrRunHere(thread_, [&db, query, &list, &controls, suggestionLists] {
     RunFirstBatch(db, query, list, controls, suggestionLists);
   });
 }
 
 void SearchWorker::StartMore(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
   Join();
-  thread_ = std::thread([&db, &list, &controls] { RunMoreBatch(db, list, controls); });
+  StartOrRunHere(thread_, [&db, &list, &controls] { RunMoreBatch(db, list, controls); });
 }
 
 void SearchWorker::Stop(CDictDB& db) {

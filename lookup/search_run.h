@@ -5,7 +5,8 @@
 //
 // SearchWorker runs one batch at a time on a std::thread and is joined
 // before the next batch starts or the worker is destroyed; nothing is left
-// detached.
+// detached. When no thread can be started the batch runs on the caller's
+// thread before Start... returns.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "dictstore/dict_test_support.h"
 #include "lookup/translation.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 namespace {
@@ -166,6 +167,22 @@ TEST(SearchRun, WorkerRunsBatchesOnAThreadAndStops) {
   worker.Stop(f.db);
   EXPECT_TRUE(form.done);
   EXPECT_FALSE(f.db.scanRunning.load());
+}
+
+// Refused a thread, a batch runs on the caller's thread and is done when
+// StartFirst or StartMore returns.
+TEST(SearchRun, WorkerRunsTheBatchItselfWhenNoThreadCanBeStarted) {
+  DictFixture f(Numbered(120));
+  ASSERT_TRUE(f.opened);
+  FakeForm form;
+  SearchWorker worker;
+  RefuseThreadStartsForTesting(1);
+  worker.StartFirst(f.db, "w", form, form);
+  EXPECT_EQ(form.items.size(), 50u);
+  EXPECT_TRUE(form.done);
+  RefuseThreadStartsForTesting(1);
+  worker.StartMore(f.db, form, form);
+  EXPECT_EQ(form.items.size(), 100u);
 }
 
 TEST(Translation, EveryTranslationOfTheHeadwordInIndexOrder) {
