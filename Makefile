@@ -3,9 +3,13 @@
 # separate folder with those sanitizers.
 # Installing: `make install [PREFIX=...]` (default ~/.local), `make uninstall`,
 # `make deb` (a Debian package, checked with lintian), `make test-install`.
+# `make check`: clang's thread-safety analysis, clang-tidy and the
+# formatter's check (scripts/check); `make format` applies .clang-format.
+# WERROR=ON turns compiler warnings into errors (CI builds do).
 
 SANITIZE ?=
 JOBS ?= 2
+WERROR ?= OFF
 
 ifeq ($(SANITIZE),)
 BUILD_DIR ?= build
@@ -14,7 +18,7 @@ BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
 endif
 comma := ,
 
-.PHONY: deps configure build test run bench fuzz clean install uninstall deb test-install
+.PHONY: deps configure build test run bench fuzz clean install uninstall deb test-install check format
 
 PREFIX ?= $(HOME)/.local
 
@@ -25,7 +29,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DTEVO_SANITIZE=$(SANITIZE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DTEVO_SANITIZE=$(SANITIZE) -DTEVO_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -56,6 +60,15 @@ fuzz:
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTEVO_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@scripts/run-fuzzers build-fuzz/fuzz $(FUZZ_SECONDS)
+
+check:
+	@scripts/install-deps check
+	@scripts/check build-check $(JOBS)
+
+format:
+	@scripts/install-deps check
+	@git ls-files -- '*.cpp' '*.h' | grep -E '^(platform|dictstore|calc|lookup|userdict|units|app|cli|resources|bench|fuzz)/' | \
+		xargs clang-format -i
 
 install: build
 	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip

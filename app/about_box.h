@@ -32,6 +32,6 @@ class CAboutBox : public wxDialog {
 
 // The pictures of the about box, drawn by the program: a field under the
 // sun (picture 120) and a seedling (picture 131).
-wxBitmap AboutPicture(int id, const wxSize& size);
+wxBitmap AboutPicture(int id, const wxSize& requested);
 
 }  // namespace tevo

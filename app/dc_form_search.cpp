@@ -140,8 +140,9 @@ void CDCForm::ShowTranslation() {
   if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(headwordList_->GetCount())) return;
   if (showsSuggestions_ && selectedIndex_ == 0) return;  // the note is no headword
   headwordText_ = FromWx(headwordList_->GetString(selectedIndex_));
-  std::vector<std::string> translations = Translations(displayDb_, headwordText_, queryLanguage.load());
-  if (MendIndexesForTranslation()) translations = Translations(displayDb_, headwordText_, queryLanguage.load());
+  std::vector<std::string> translations = Translations(displayDb_, headwordText_, bridge_.QueryLanguage());
+  if (MendIndexesForTranslation())
+    translations = Translations(displayDb_, headwordText_, bridge_.QueryLanguage());
   resultText_ = TranslationText(translations);
   WriteValues();
 }

@@ -3,18 +3,18 @@
 namespace tevo {
 
 int FormSearchBridge::Count() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   return static_cast<int>(items_.size());
 }
 
 bool FormSearchBridge::HasItemBeginningWith(const std::string& text) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   return foldedItems_.AnyBeginsWith(text);
 }
 
 void FormSearchBridge::Append(const std::string& headword) {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     items_.push_back(headword);
     foldedItems_.Add(headword);
   }
@@ -23,7 +23,7 @@ void FormSearchBridge::Append(const std::string& headword) {
 
 void FormSearchBridge::ShowSuggestions(const std::string& /*query*/, const std::vector<std::string>& headwords) {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     suggestions_ = headwords;
   }
   RequestSync();
@@ -52,33 +52,33 @@ void FormSearchBridge::ShowButtonOnList() {
 }
 
 void FormSearchBridge::SetStatusText(const std::string& text) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   statusText_ = text;
 }
 
 void FormSearchBridge::SetSearchDone() { searchDone_.store(true); }
 
 void FormSearchBridge::Reset() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   items_.clear();
   foldedItems_.Clear();
   suggestions_.clear();
 }
 
 bool FormSearchBridge::Suggestions(std::vector<std::string>& headwords) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   headwords = suggestions_;
   return !suggestions_.empty();
 }
 
 std::vector<std::string> FormSearchBridge::ItemsFrom(size_t first) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   if (first >= items_.size()) return {};
   return std::vector<std::string>(items_.begin() + first, items_.end());
 }
 
 std::string FormSearchBridge::StatusText() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   return statusText_;
 }
 

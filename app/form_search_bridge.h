@@ -20,12 +20,13 @@
 #include <wx/event.h>
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "dictstore/dict_db.h"
 #include "lookup/folded_headwords.h"
 #include "lookup/search_form.h"
+#include "platform/mutex.h"
 
 namespace tevo {
 
@@ -53,6 +54,7 @@ class FormSearchBridge : public IHeadwordList, public ISearchControls {
   void ShowButtonOnList() override;
   void SetStatusText(const std::string& text) override;
   void SetSearchDone() override;
+  void SetQueryLanguage(int language) override { queryLanguage_.store(language); }
 
   // Interface side. Reset only while no worker runs.
   void Reset();
@@ -64,19 +66,23 @@ class FormSearchBridge : public IHeadwordList, public ISearchControls {
   // True once after a batch ended.
   bool TakeSearchDone() { return searchDone_.exchange(false); }
   std::string StatusText();
+  // The language of the query the last first batch searched for: the
+  // translation lookup reads the selected headword in it.
+  int QueryLanguage() const { return queryLanguage_.load(); }
 
  private:
   void RequestSync();
 
   wxEvtHandler& poster_;
   ISearchFormSide& form_;
-  std::mutex mutex_;
-  std::vector<std::string> items_;
-  FoldedHeadwords foldedItems_;
-  std::vector<std::string> suggestions_;
-  std::string statusText_;
+  Mutex mutex_;
+  std::vector<std::string> items_ GUARDED_BY(mutex_);
+  FoldedHeadwords foldedItems_ GUARDED_BY(mutex_);
+  std::vector<std::string> suggestions_ GUARDED_BY(mutex_);
+  std::string statusText_ GUARDED_BY(mutex_);
   std::atomic<bool> syncPending_{false};
   std::atomic<bool> searchDone_{false};
+  std::atomic<int> queryLanguage_{CDictDB::kEnglish};
 };
 
 }  // namespace tevo

@@ -96,7 +96,7 @@ void FillListAndSelectFirst(wxListBox* list, const std::vector<std::string>& nam
   if (!names.empty()) list->SetSelection(0);
 }
 
-void BindOkCancel(wxDialog* dialog, std::function<bool()> confirm) {
+void BindOkCancel(wxDialog* dialog, const std::function<bool()>& confirm) {
   dialog->Bind(
       wxEVT_BUTTON,
       [dialog, confirm](wxCommandEvent&) {

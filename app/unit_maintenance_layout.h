@@ -42,7 +42,7 @@ void FillListAndSelectFirst(wxListBox* list, const std::vector<std::string>& nam
 
 // Binds OK (button 1: ends the dialog with res::kOkButton when `confirm`
 // accepts the fields), cancel (button 2) and the Escape key (cancel).
-void BindOkCancel(wxDialog* dialog, std::function<bool()> confirm);
+void BindOkCancel(wxDialog* dialog, const std::function<bool()>& confirm);
 
 // The buttons the two list dialogs (category and unit maintenance) share:
 // OK and the Escape key end the dialog with res::kOkButton; Add, Delete and

@@ -104,7 +104,7 @@ class CCalculator : public CObject {
   bool Fail(uint16_t code, Text context);
   bool CheckNestingDepth(Text formula);
   bool Evaluate(Text text, double& result);
-  bool EvaluateOperand(Text text, double& result);
+  bool EvaluateOperand(Text operand, double& result);
   bool EvaluateChain(const std::string& first, char op, Text rest, Precedence precedence,
                      double& result);
   bool NextOperand(char& op, Text& rest, std::string& operand, char& appliedOperator,

@@ -1,15 +1,15 @@
 #include "calc/function_table.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "calc/builtin_functions.h"
+#include "platform/mutex.h"
 
 namespace tevo {
 namespace {
 
-std::mutex table_mutex;
-FunctionTablePtr table;  // guarded by table_mutex
+Mutex table_mutex;
+FunctionTablePtr table GUARDED_BY(table_mutex);
 std::atomic<int> live_calculators{0};
 
 }  // namespace
@@ -25,26 +25,26 @@ std::unique_ptr<CFDArray> MakeBuiltinTable() {
 }
 
 FunctionTablePtr AttachCalculator() {
-  std::lock_guard<std::mutex> lock(table_mutex);
+  MutexLock lock(table_mutex);
   if (live_calculators.load() == 0 || !table) table = MakeBuiltinTable();
   ++live_calculators;
   return table;
 }
 
 void DetachCalculator() {
-  std::lock_guard<std::mutex> lock(table_mutex);
+  MutexLock lock(table_mutex);
   if (--live_calculators == 0) table.reset();
 }
 
 int LiveCalculators() { return live_calculators.load(); }
 
 FunctionTablePtr CurrentFunctionTable() {
-  std::lock_guard<std::mutex> lock(table_mutex);
+  MutexLock lock(table_mutex);
   return table;
 }
 
 void ReplaceFunctionTable(FunctionTablePtr replacement) {
-  std::lock_guard<std::mutex> lock(table_mutex);
+  MutexLock lock(table_mutex);
   table = std::move(replacement);
 }
 

@@ -27,7 +27,7 @@ void DetachCalculator();
 int LiveCalculators();
 
 FunctionTablePtr CurrentFunctionTable();
-void ReplaceFunctionTable(FunctionTablePtr table);
+void ReplaceFunctionTable(FunctionTablePtr replacement);
 
 // A fresh table holding the twelve built-ins in their fixed order.
 std::unique_ptr<CFDArray> MakeBuiltinTable();

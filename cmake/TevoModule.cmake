@@ -6,7 +6,29 @@
 # program per file keeps a half-written test from blocking the others. A folder
 # that holds no sources yet still gets an (empty) library so that the folders
 # above it can link it.
+#
+# Sources include each other by folder ("dictstore/dict_db.h"), yet no target
+# sees the whole repository: each folder gets its own include directory in
+# the build tree holding one link to it, and a library passes only its own
+# and its dependencies' on. A folder that includes from a layer above it
+# (one it does not depend on) therefore fails to compile.
 set(TEVO_MODULES "" CACHE INTERNAL "")
+
+# tevo_folder_includes(TARGET SCOPE FOLDER ...)
+#
+# Lets TARGET include "FOLDER/..." for each FOLDER of the repository, and
+# nothing else of it; SCOPE is PUBLIC, PRIVATE or INTERFACE as for
+# target_include_directories.
+function(tevo_folder_includes target scope)
+  foreach(folder ${ARGN})
+    set(include_dir ${PROJECT_BINARY_DIR}/include/${folder})
+    if(NOT EXISTS ${include_dir}/${folder})
+      file(MAKE_DIRECTORY ${include_dir})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_dir}/${folder} SYMBOLIC)
+    endif()
+    target_include_directories(${target} ${scope} ${include_dir})
+  endforeach()
+endfunction()
 
 function(tevo_module name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${name})
@@ -31,9 +53,9 @@ function(tevo_module name)
   endif()
   get_target_property(kind tevo_${name} TYPE)
   if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories(tevo_${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    tevo_folder_includes(tevo_${name} INTERFACE ${name})
   else()
-    target_include_directories(tevo_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    tevo_folder_includes(tevo_${name} PUBLIC ${name})
   endif()
   set(TEVO_MODULES ${TEVO_MODULES} tevo_${name} CACHE INTERNAL "")
 

@@ -98,6 +98,7 @@ class CDictDB : public CDBF {
 
   // Starts the import thread that appends the entry lines of `source` as
   // they arrive. The caller keeps the source alive until IsImportDone().
+  // When no thread can be started the import runs before this returns.
   void StartImportThread(ILineSource* source);
   int32_t ImportedCount() const { return importedCount_.load(); }
   bool IsImportDone() const { return importDone_.load(); }

@@ -5,6 +5,7 @@
 #include "dictstore/dict_test_support.h"
 #include "dictstore/record_format.h"
 #include "platform/message_host.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 namespace {
@@ -52,6 +53,42 @@ TEST(DictDb, QueryLanguageAndNormalisation) {
   }
   // A trail byte equal to '[' or ']' goes too: deletion is byte-wise.
   EXPECT_EQ(db.NormalizeKey("\xB0\x5B\xB0\x5D"), "\xB0\xB0");
+}
+
+// Lines handed out from a list, as an expanding package would.
+class ListedLines : public ILineSource {
+ public:
+  explicit ListedLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  bool ReadLine(std::string& line, size_t /*bufferSize*/) override {
+    if (next_ == lines_.size()) return false;
+    line = lines_[next_++];
+    return true;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+};
+
+// The import goes on a thread, or, when the system refuses one, on the
+// caller's before StartImportThread returns: either way every line is read.
+TEST(DictDb, ImportRunsEvenWhenNoThreadCanBeStarted) {
+  for (const bool refused : {false, true}) {
+    TestDir dir;
+    CDictDB db;
+    db.SetDirectory(dir.path());
+    ASSERT_TRUE(db.CreateTable("imported"));
+    ListedLines lines({"rice;水稻", "wheat;小麦"});
+    RefuseThreadStartsForTesting(refused ? 1 : 0);
+    db.StartImportThread(&lines);
+    if (refused) {
+      EXPECT_TRUE(db.IsImportDone());
+    }
+    db.JoinImportThread();
+    EXPECT_TRUE(db.IsImportDone()) << refused;
+    EXPECT_EQ(db.ImportedCount(), 2) << refused;
+    EXPECT_EQ(db.GetRecordCount(), 2) << refused;
+  }
 }
 
 TEST(DictDb, FindEntryIsExactAndCaseSensitive) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dictstore/dict_db.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 namespace {
@@ -157,7 +158,9 @@ void CDictDB::StartImportThread(ILineSource* source) {
   importFailed_.store(false);
   firstBadLine_ = 0;
   badLineReason_ = "";
-  importThread_ = std::thread(&CDictDB::RunImport, this, source);
+  // Without a thread the import runs here: the caller waits for it, and
+  // the source is still read to its end.
+  StartOrRunHere(importThread_, [this, source] { RunImport(source); });
 }
 
 // Why a line of a package is no sound entry, or nullptr. The program's

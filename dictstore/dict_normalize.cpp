@@ -8,10 +8,12 @@
 // key, so NormalizeSlot also has a path that takes 16 bytes at a time.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 
 #include "dictstore/deleted_bytes.h"
 #include "dictstore/dict_db.h"
+#include "dictstore/vector_reach.h"
 #include "platform/ascii_case.h"
 
 namespace tevo {
@@ -58,6 +60,8 @@ size_t TrimmedEnd(const char* text, size_t start, size_t length) {
 }
 
 #ifdef __SSE2__
+static_assert(sizeof(__m128i) <= reach::kNormalizeOutputRoom, "MapChunks stores whole vectors past its text");
+
 // The length of the text in a slot: the bytes before its first zero byte.
 size_t SlotTextLength(const char* slot, size_t width) {
   const __m128i zero = _mm_setzero_si128();
@@ -73,8 +77,8 @@ size_t SlotTextLength(const char* slot, size_t width) {
 
 // Maps text[start..end) as MapBytes does, 16 bytes at a time where that
 // reads no byte past limit (>= end); a chunk holding a byte to delete goes
-// through the map. Returns the count written; out needs 16 bytes of room
-// past it.
+// through the map. Returns the count written; out needs
+// reach::kNormalizeOutputRoom bytes of room past it.
 size_t MapChunks(const ByteMap& map, bool foldCase, const char* text, size_t start, size_t end, size_t limit,
                  char* out) {
   const __m128i belowA = _mm_set1_epi8('A' - 1), aboveZ = _mm_set1_epi8('Z' + 1);
@@ -115,6 +119,7 @@ size_t CDictDB::NormalizeBytes(const char* text, size_t length, char* out) const
 void CDictDB::NormalizeText(char* text) { text[NormalizeBytes(text, std::strlen(text), text)] = '\0'; }
 
 size_t CDictDB::NormalizeSlot(const char* slot, size_t width, char* out) {
+  assert(width <= reach::kMaxSlotWidth);
 #ifdef __SSE2__
   const size_t length = SlotTextLength(slot, width);
   size_t start = 0;

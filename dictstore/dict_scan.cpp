@@ -8,11 +8,13 @@
 // the scan's percentage and honouring a cancel exactly as an entry-by-entry
 // scan in index order would.
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "dictstore/dict_db.h"
 #include "dictstore/record_format.h"
 #include "dictstore/slot_filter.h"
+#include "dictstore/vector_reach.h"
 #include "platform/gbk_walk.h"
 
 namespace tevo {
@@ -31,9 +33,6 @@ bool ContainsWholeCharacters(std::string_view text, std::string_view key) {
   }
   return false;
 }
-
-// NormalizeSlot's room needed past a key's width.
-constexpr size_t kSlotRoom = 16;
 
 }  // namespace
 
@@ -59,10 +58,12 @@ bool CDictDB::FindScanMatches() {
   const std::string& searchKey = GetSearchKey();
   const SlotFilter filter(searchKey, GetReadOptions().foldCase, GetReadOptions().reverseText);
   unsigned char plain[dbf::kMaxFieldWidth];
-  char key[dbf::kMaxFieldWidth + kSlotRoom];
+  char key[dbf::kMaxFieldWidth + reach::kNormalizeOutputRoom];
   bool read = ForEachStoredBlock([&](int32_t first, const unsigned char* records, size_t n, int64_t blockOffset) {
     for (size_t k = 0; k < n; ++k) {
       const size_t at = k * recordBytes + offset;
+      // The filter may read past the slot as far as the block's slack.
+      assert(at + width <= n * recordBytes);
       const unsigned char* slot = records + at;
       const unsigned char* keys = KeyRun(static_cast<uint32_t>(blockOffset + static_cast<int64_t>(at)));
       if (!filter.MayMatch(slot, width, keys)) continue;

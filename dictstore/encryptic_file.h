@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "dictstore/vector_reach.h"
 #include "platform/std_file.h"
 
 namespace tevo {
@@ -38,7 +39,7 @@ class CEncrypticFile : public CStdioFile {
   // position + 1, ...: XORing a stored byte with its key gives the plain
   // byte (all zero in mode 0). For passes that read the stored bytes
   // directly and unscramble only what they use.
-  static constexpr size_t kKeyRunLength = 1024;
+  static constexpr size_t kKeyRunLength = reach::kKeyRunLength;
   const unsigned char* KeyRun(uint32_t position) const { return keyRuns_ + (position & keyRunMask_); }
 
   // out[i] = bytes[i] ^ keys[i] for count bytes (out may be bytes): with

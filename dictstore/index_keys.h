@@ -18,6 +18,7 @@
 
 #include "dictstore/record_file.h"
 #include "dictstore/record_format.h"
+#include "dictstore/vector_reach.h"
 #include "platform/file_view.h"
 
 namespace tevo {
@@ -52,7 +53,7 @@ class CIndexKeys {
   CFileView data_;
   CFileView index_;
   unsigned char plain_[dbf::kMaxFieldWidth];
-  char key_[dbf::kMaxFieldWidth + 16 + 1];
+  char key_[dbf::kMaxFieldWidth + reach::kNormalizeOutputRoom + 1];
 };
 
 }  // namespace tevo

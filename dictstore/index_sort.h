@@ -10,13 +10,13 @@
 #pragma once
 
 #include <cstdint>
-#include <system_error>
 #include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "dictstore/record_text.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 
@@ -136,11 +136,8 @@ void IndexQuicksort(Item* items, int32_t lo, int32_t hi) {
   int32_t i, j;
   PartitionOnce(items, lo, hi, i, j);
   std::thread left;
-  try {
-    left = std::thread([items, lo, i] { SortRange(items, lo, i); });
-  } catch (const std::system_error&) {
-    SortRange(items, lo, i);  // no thread to be had: one after the other
-  }
+  // Without a thread to be had the parts are sorted one after the other.
+  StartOrRunHere(left, [items, lo, i] { SortRange(items, lo, i); });
   SortRange(items, j, hi);
   if (left.joinable()) left.join();
 }

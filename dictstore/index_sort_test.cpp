@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/thread_start.h"
+
 namespace tevo {
 
 // A number item that counts the comparisons made on it: the measure of the
@@ -50,6 +52,22 @@ TEST(IndexSort, StaysNLogNOnAnyKeys) {
       ASSERT_LE(CompareSortItems(items[i - 1], items[i]), 0) << c.what << " at " << i;
     }
   }
+}
+
+// A range large enough to be split sorts the same whether its first part
+// gets a thread of its own or, refused one, is sorted before the second.
+TEST(IndexSort, SplitRangeSortsWithOrWithoutASecondThread) {
+  constexpr int32_t n = 3 * kSortSplitItems;
+  for (const bool refused : {false, true}) {
+    std::vector<CountedItem> items;
+    for (int32_t i = 0; i < n; ++i) items.push_back({static_cast<float>((i * 7919) % n), i});
+    RefuseThreadStartsForTesting(refused ? 1 : 0);
+    IndexQuicksort(items.data(), 0, n - 1);
+    for (int32_t i = 1; i < n; ++i) {
+      ASSERT_LE(CompareSortItems(items[i - 1], items[i]), 0) << refused << " at " << i;
+    }
+  }
+  RefuseThreadStartsForTesting(0);
 }
 
 }  // namespace

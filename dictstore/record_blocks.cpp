@@ -3,10 +3,12 @@
 // A pass reads the table through a view of the file where it can, so that
 // its bytes are not copied out of the file cache first.
 #include <algorithm>
+#include <cassert>
 #include <functional>
 
 #include "dictstore/record_file.h"
 #include "dictstore/record_format.h"
+#include "dictstore/vector_reach.h"
 #include "platform/le_codec.h"
 
 namespace tevo {
@@ -47,6 +49,8 @@ bool CDBF::ForEachStoredBlock(const StoredBlockTaker& take) {
         buffer.resize(records * recordBytes + kRecordBlockSlack);
         stored = buffer.data();
       }
+      assert(first >= inPlace ||
+             stored + records * recordBytes + kRecordBlockSlack <= view.data() + view.size());
       if (!take(first, stored, records, offsetOf(first))) return true;
       first += static_cast<int32_t>(records);
     }
@@ -73,7 +77,7 @@ bool CDBF::ForEachNormalizedKey(int field, const std::function<void(int32_t, con
   const size_t recordBytes = static_cast<size_t>(recordLength_);
   const size_t offset = static_cast<size_t>(slotOffsets_[field]);
   unsigned char plain[dbf::kMaxFieldWidth];
-  char text[dbf::kMaxFieldWidth + 16 + 1];
+  char text[dbf::kMaxFieldWidth + reach::kNormalizeOutputRoom + 1];
   return ForEachStoredBlock([&](int32_t first, const unsigned char* records, size_t count, int64_t blockOffset) {
     for (size_t k = 0; k < count; ++k) {
       const size_t at = k * recordBytes + offset;

@@ -31,6 +31,7 @@
 
 #include "dictstore/encryptic_file.h"
 #include "dictstore/fixed_slot_store.h"
+#include "dictstore/vector_reach.h"
 
 namespace tevo {
 
@@ -201,7 +202,7 @@ class CDBF : protected CEncrypticFile {
   // reader may load whole vectors reaching past a record.
   using StoredBlockTaker =
       std::function<bool(int32_t first, const unsigned char* records, size_t count, int64_t offset)>;
-  static constexpr size_t kRecordBlockSlack = 512;
+  static constexpr size_t kRecordBlockSlack = reach::kStoredBlockSlack;
   bool ForEachStoredBlock(const StoredBlockTaker& take);
   // The logical positions (index order while an index is active) of the
   // records marked in `chosen` (one flag per record), ascending. A stale
@@ -216,7 +217,8 @@ class CDBF : protected CEncrypticFile {
   virtual void NormalizeText(char* text);
   // The normalised text of a field slot's plain bytes (width bytes, the
   // text ending at its first zero byte, if any), written unterminated to
-  // out, which needs width + 16 bytes of room; returns its length. The
+  // out, which needs width + reach::kNormalizeOutputRoom bytes of room
+  // (vector_reach.h); returns its length. The
   // same as NormalizeText on the slot's text.
   virtual size_t NormalizeSlot(const char* slot, size_t width, char* out);
   virtual std::string NormalizeKey(const std::string& value);
@@ -263,7 +265,7 @@ class CDBF : protected CEncrypticFile {
   bool FieldDefinitionsUsable() const;
   bool WriteNewHeader();
   bool ReadHeader();
-  bool ReadDescriptors(const std::vector<unsigned char>& header);
+  bool ReadDescriptors(const std::vector<unsigned char>& descriptors);
   void ResetPosition();
   bool ValidField(int field) const { return field >= 0 && field < fieldCount_; }
   int64_t RecordOffset(int32_t record) const;

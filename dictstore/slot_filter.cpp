@@ -1,6 +1,9 @@
 #include "dictstore/slot_filter.h"
 
+#include <cassert>
+
 #include "dictstore/deleted_bytes.h"
+#include "dictstore/vector_reach.h"
 
 namespace tevo {
 namespace {
@@ -8,6 +11,8 @@ namespace {
 bool IsLowerCaseLetter(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
 #ifdef __SSE2__
+static_assert(sizeof(__m128i) == reach::kVectorBytes, "the filter's reach is counted in these vectors");
+
 __m128i Load(const unsigned char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
 #endif
 
@@ -31,6 +36,7 @@ bool SlotFilter::MayMatch(const unsigned char* slot, size_t width, const unsigne
 #ifdef __SSE2__
   if (!usable_) return true;
   if (length_ > width) return false;
+  assert(width <= reach::kMaxSlotWidth);
   const __m128i first = _mm_set1_epi8(static_cast<char>(first_));
   const __m128i last = _mm_set1_epi8(static_cast<char>(last_));
   const __m128i firstCaseBit = _mm_set1_epi8(static_cast<char>(firstCaseBit_));
@@ -38,6 +44,7 @@ bool SlotFilter::MayMatch(const unsigned char* slot, size_t width, const unsigne
   // Only starts that leave room for the whole needle inside the slot count.
   const size_t starts = width - length_ + 1;
   for (size_t p = 0; p < width; p += 16) {
+    assert(p + length_ - 1 + reach::kVectorBytes <= reach::kSlotFilterReach);
     const __m128i v = _mm_xor_si128(Load(slot + p), Load(keys + p));
     const __m128i w = _mm_xor_si128(Load(slot + p + length_ - 1), Load(keys + p + length_ - 1));
     const __m128i deleted = DeletedBytesIn(v);

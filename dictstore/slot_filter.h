@@ -21,8 +21,9 @@ class SlotFilter {
   SlotFilter(std::string_view needle, bool foldCase, bool reversed);
 
   // Tests the stored slot, whose bytes XORed with keys give its plain
-  // bytes. Reads up to 2 * 255 + 16 bytes from slot and from keys on,
-  // whatever the width (a stored block's slack and a key run cover this).
+  // bytes. Reads up to reach::kSlotFilterReach bytes from slot and from
+  // keys on, whatever the width (vector_reach.h: a stored block's slack and
+  // a key run cover this).
   bool MayMatch(const unsigned char* slot, size_t width, const unsigned char* keys) const;
 
  private:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <system_error>
 
 #include "platform/message_host.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 
@@ -49,13 +49,11 @@ bool CZpkPipe::StartWorker() {
   if (worker_.joinable() || !HasInput()) return false;
   finished_.store(false, std::memory_order_release);
   running_.store(true, std::memory_order_release);
-  try {
-    worker_ = std::thread(&CZpkPipe::WorkerMain, this);
-  } catch (const std::system_error&) {
-    running_.store(false, std::memory_order_release);
-    return false;
-  }
-  return true;
+  // The reader consumes what the worker produces at the same time: without
+  // a thread there is no expansion.
+  if (TryStartThread(worker_, [this] { WorkerMain(); })) return true;
+  running_.store(false, std::memory_order_release);
+  return false;
 }
 
 void CZpkPipe::WorkerMain() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/message_host.h"
+#include "platform/thread_start.h"
 #include "platform/test_dir.h"
 
 namespace tevo {
@@ -158,6 +159,19 @@ TEST_F(ZpkPipeTest, OpenAndStartNeedAPackage) {
   Start(pipe, dir_.Path("tiny"));
   EXPECT_TRUE(ReadAll(pipe).empty());
   EXPECT_EQ(pipe.ExpandResult(), -1);
+}
+
+// The reader needs the worker at the same time: without a thread the pipe
+// does not start, and can start once one is to be had.
+TEST_F(ZpkPipeTest, NoWorkerWhenNoThreadCanBeStarted) {
+  const std::string text = SampleSource(3000);
+  CZpkPipe pipe;
+  pipe.Reset();
+  ASSERT_TRUE(pipe.OpenPackage(Pack(text)));
+  RefuseThreadStartsForTesting(1);
+  EXPECT_FALSE(pipe.StartWorker());
+  ASSERT_TRUE(pipe.StartWorker());
+  EXPECT_EQ(ReadAll(pipe), ExpectedLines(text));
 }
 
 TEST_F(ZpkPipeTest, StopEndsARunningWorkerPromptly) {

@@ -36,6 +36,10 @@ class ISearchControls {
   virtual void ShowButtonOnList() = 0;
   virtual void SetStatusText(const std::string& text) = 0;
   virtual void SetSearchDone() = 0;
+  // The first batch tells the language of its query (CDictDB::kChinese or
+  // kEnglish) once it has looked for the first match; the translation of a
+  // headword found by it is looked up in that language.
+  virtual void SetQueryLanguage(int /*language*/) {}
 };
 
 }  // namespace tevo

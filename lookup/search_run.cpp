@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "lookup/suggestions.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
-
-std::atomic<int> queryLanguage{CDictDB::kEnglish};
 
 const char kNotSearchedText[] = "词库未能打开，不能查找";
 const char kIndexesUnusableText[] = "索引文件损坏，不能查找";
@@ -51,7 +50,7 @@ void RunFirstBatch(CDictDB& db, const std::string& query, MatchMode mode, IHeadw
   if (mode == MatchMode::kFuzzy) controls.EnableSearchControls(false);
   std::string headword;
   bool found = db.FindFirst(query, mode, headword);
-  queryLanguage.store(CDictDB::QueryLanguage(query));
+  controls.SetQueryLanguage(CDictDB::QueryLanguage(query));
   if (found) {
     list.Append(headword);
     controls.EnableMore(AppendMatches(db, list, kBatchSize - 1));
@@ -77,14 +76,14 @@ void RunMoreBatch(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
 void SearchWorker::StartFirst(CDictDB& db, const std::string& query, MatchMode mode, IHeadwordList& list,
                               ISearchControls& controls, const CWordLists* suggestionLists) {
   Join();
-  thread_ = std::thread([&db, query, mode, &list, &controls, suggestionLists] {
+  StartOrRunHere(thread_, [&db, query, mode, &list, &controls, suggestionLists] {
     RunFirstBatch(db, query, mode, list, controls, suggestionLists);
   });
 }
 
 void SearchWorker::StartMore(CDictDB& db, IHeadwordList& list, ISearchControls& controls) {
   Join();
-  thread_ = std::thread([&db, &list, &controls] { RunMoreBatch(db, list, controls); });
+  StartOrRunHere(thread_, [&db, &list, &controls] { RunMoreBatch(db, list, controls); });
 }
 
 void SearchWorker::Stop(CDictDB& db) {

@@ -5,10 +5,10 @@
 //
 // SearchWorker runs one batch at a time on a std::thread and is joined
 // before the next batch starts or the worker is destroyed; nothing is left
-// detached.
+// detached. When no thread can be started the batch runs on the caller's
+// thread before Start... returns.
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <thread>
 
@@ -19,10 +19,6 @@
 namespace tevo {
 
 constexpr int kBatchSize = 50;
-
-// The language of the last query (1 Chinese, 2 English), set by the first
-// batch and read by the translation lookup.
-extern std::atomic<int> queryLanguage;
 
 // With word lists, a prefix search that finds nothing hands the list its
 // suggestions (see suggestions.h) before the batch ends; not when the miss

@@ -5,6 +5,7 @@
 #include "dictstore/dict_test_support.h"
 #include "lookup/folded_headwords.h"
 #include "lookup/translation.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 namespace {
@@ -26,6 +27,7 @@ struct FakeForm : IHeadwordList, ISearchControls {
   void ShowButtonOnList() override { showButton = true; }
   void SetStatusText(const std::string& text) override { status = text; }
   void SetSearchDone() override { done = true; }
+  void SetQueryLanguage(int queryLanguage) override { language = queryLanguage; }
 
   std::vector<std::string> items;
   FoldedHeadwords folded;
@@ -34,6 +36,7 @@ struct FakeForm : IHeadwordList, ISearchControls {
   std::vector<bool> controlsEnabled;
   bool more = false, showButton = false, done = false;
   std::string status;
+  int language = 0;
 };
 
 Entries Numbered(int count) {
@@ -55,7 +58,7 @@ TEST(SearchRun, BatchesOfFiftyUntilTheMatchesEnd) {
   EXPECT_TRUE(form.more);
   EXPECT_TRUE(form.done);
   EXPECT_EQ(form.status, "显示的词条数: 50");
-  EXPECT_EQ(queryLanguage.load(), CDictDB::kEnglish);
+  EXPECT_EQ(form.language, CDictDB::kEnglish);
 
   RunMoreBatch(f.db, form, form);
   EXPECT_EQ(form.items.size(), 100u);
@@ -88,6 +91,23 @@ TEST(SearchRun, FuzzyBatchDisablesThenEnablesTheControls) {
   RunFirstBatch(f.db, "00", MatchMode::kFuzzy, form, form);
   EXPECT_EQ(form.items.size(), 10u);
   EXPECT_EQ(form.controlsEnabled, (std::vector<bool>{false, true}));
+}
+
+// Found or not, the first batch tells the form its query's language, which
+// the translation of a listed headword is looked up in.
+TEST(SearchRun, FirstBatchTellsTheQueryLanguage) {
+  const struct {
+    const char* query;
+    int language;
+  } cases[] = {{"soil", CDictDB::kEnglish}, {"土", CDictDB::kChinese}, {"zzz", CDictDB::kEnglish},
+               {"水稻", CDictDB::kChinese}};
+  for (const auto& c : cases) {
+    DictFixture f(Entries{{"soil", "土壤"}});
+    ASSERT_TRUE(f.opened);
+    FakeForm form;
+    RunFirstBatch(f.db, c.query, MatchMode::kPrefix, form, form);
+    EXPECT_EQ(form.language, c.language) << c.query;
+  }
 }
 
 TEST(SearchRun, NothingFoundLeavesTheListEmpty) {
@@ -145,6 +165,22 @@ TEST(SearchRun, WorkerRunsBatchesOnAThreadAndStops) {
   worker.Stop(f.db);
   EXPECT_TRUE(form.done);
   EXPECT_FALSE(f.db.IsScanRunning());
+}
+
+// Refused a thread, a batch runs on the caller's thread and is done when
+// StartFirst or StartMore returns.
+TEST(SearchRun, WorkerRunsTheBatchItselfWhenNoThreadCanBeStarted) {
+  DictFixture f(Numbered(120));
+  ASSERT_TRUE(f.opened);
+  FakeForm form;
+  SearchWorker worker;
+  RefuseThreadStartsForTesting(1);
+  worker.StartFirst(f.db, "w", MatchMode::kPrefix, form, form);
+  EXPECT_EQ(form.items.size(), 50u);
+  EXPECT_TRUE(form.done);
+  RefuseThreadStartsForTesting(1);
+  worker.StartMore(f.db, form, form);
+  EXPECT_EQ(form.items.size(), 100u);
 }
 
 TEST(Translation, EveryTranslationOfTheHeadwordInIndexOrder) {

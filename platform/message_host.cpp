@@ -30,12 +30,12 @@ RecordingMessageHost::RecordingMessageHost() : previous_(SetMessageHost(this)) {
 RecordingMessageHost::~RecordingMessageHost() { SetMessageHost(previous_); }
 
 void RecordingMessageHost::ShowMessage(const std::string& text) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   messages_.push_back(text);
 }
 
 bool RecordingMessageHost::AskYesNo(const std::string& text) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   questions_.push_back(text);
   if (answers_.empty()) return default_answer_;
   bool answer = answers_.front();
@@ -44,27 +44,27 @@ bool RecordingMessageHost::AskYesNo(const std::string& text) {
 }
 
 void RecordingMessageHost::QueueAnswer(bool answer) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   answers_.push_back(answer);
 }
 
 void RecordingMessageHost::SetDefaultAnswer(bool answer) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   default_answer_ = answer;
 }
 
 std::vector<std::string> RecordingMessageHost::Messages() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   return messages_;
 }
 
 std::vector<std::string> RecordingMessageHost::Questions() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   return questions_;
 }
 
 void RecordingMessageHost::Clear() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  MutexLock lock(mutex_);
   messages_.clear();
   questions_.clear();
 }

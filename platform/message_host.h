@@ -5,9 +5,10 @@
 #pragma once
 
 #include <deque>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/mutex.h"
 
 namespace tevo {
 
@@ -45,11 +46,11 @@ class RecordingMessageHost : public IMessageHost {
   void Clear();
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> messages_;
-  std::vector<std::string> questions_;
-  std::deque<bool> answers_;
-  bool default_answer_ = false;
+  mutable Mutex mutex_;
+  std::vector<std::string> messages_ GUARDED_BY(mutex_);
+  std::vector<std::string> questions_ GUARDED_BY(mutex_);
+  std::deque<bool> answers_ GUARDED_BY(mutex_);
+  bool default_answer_ GUARDED_BY(mutex_) = false;
   IMessageHost* previous_;
 };
 

@@ -1,13 +1,13 @@
 #include "platform/object_archive_registry.h"
 
 #include <map>
-#include <mutex>
 #include <new>
 
 #include "platform/framework_double_array.h"
 #include "platform/framework_object_array.h"
 #include "platform/framework_string_array.h"
 #include "platform/framework_word_array.h"
+#include "platform/mutex.h"
 
 namespace tevo {
 namespace {
@@ -22,18 +22,18 @@ class ClassRegistry {
     }
   }
   void Add(const CRuntimeClass& cls) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     by_name_[cls.className] = &cls;
   }
   const CRuntimeClass* Find(const std::string& name) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    MutexLock lock(mutex_);
     auto it = by_name_.find(name);
     return it == by_name_.end() ? nullptr : it->second;
   }
 
  private:
-  std::mutex mutex_;
-  std::map<std::string, const CRuntimeClass*> by_name_;
+  Mutex mutex_;
+  std::map<std::string, const CRuntimeClass*> by_name_ GUARDED_BY(mutex_);
 };
 
 ClassRegistry& Registry() {

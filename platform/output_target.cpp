@@ -131,14 +131,14 @@ FileStatus OutputTarget::Commit() {
   if (!pending_) return FileStatus::Failed(target_, EINVAL);
   const int fd = ::open(writePath_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 || fsync(fd) != 0) {
-    const FileStatus failed = FileStatus::Failed(target_, errno);
+    FileStatus failed = FileStatus::Failed(target_, errno);
     if (fd >= 0) ::close(fd);
     Release();
     return failed;
   }
   ::close(fd);
   if (rename(writePath_.c_str(), target_.c_str()) != 0) {
-    const FileStatus failed = FileStatus::Failed(target_, errno);
+    FileStatus failed = FileStatus::Failed(target_, errno);
     Release();
     return failed;
   }

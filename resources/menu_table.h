@@ -48,7 +48,7 @@ inline constexpr MenuItemTemplate kHelpMenu[] = {
     {kCmdAbout, "&A 关于Mirusa...", false},
 };
 
-#define TEVO_MENU(title, items) {title, items, sizeof items / sizeof items[0]}
+#define TEVO_MENU(title, items) {(title), (items), sizeof(items) / sizeof((items)[0])}
 inline constexpr MenuTemplate kMainMenu[] = {
     TEVO_MENU("&F文件", kFileMenu),   TEVO_MENU("&E编辑", kEditMenu), TEVO_MENU("&T 工具", kToolsMenu),
     TEVO_MENU("&O选项", kOptionsMenu), TEVO_MENU("&H帮助", kHelpMenu),

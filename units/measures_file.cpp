@@ -29,7 +29,7 @@ std::unique_ptr<CMetroArrayEnhance> ParseMeasures(const std::string& bytes) {
 
 FileStatus ReadMeasuresFile(const std::string& path, std::unique_ptr<CMetroArrayEnhance>& list) {
   std::string bytes;
-  const FileStatus read = ReadArchiveFile(path, bytes);
+  FileStatus read = ReadArchiveFile(path, bytes);
   if (!read.ok()) return read;
   std::unique_ptr<CMetroArrayEnhance> parsed = ParseMeasures(bytes);
   if (!parsed) return FileStatus::Damaged(path);
@@ -56,7 +56,7 @@ bool LoadMeasuresFile(const std::string& path, std::unique_ptr<CMetroArrayEnhanc
 }
 
 FileStatus SaveMeasuresFile(CMetroArrayEnhance& list, const std::string& path) {
-  const FileStatus saved = WriteArchiveFile(path, MeasuresBytes(list));
+  FileStatus saved = WriteArchiveFile(path, MeasuresBytes(list));
   if (!saved.ok()) list.SetStructureModified();  // the changes are still unsaved
   return saved;
 }
