@@ -34,8 +34,10 @@ CAboutBox::CAboutBox(wxWindow* parent)
     child->SetForegroundColour(ColourFromValue(kBlueText));
   }
   SetEscapeId(wxID_ANY);
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); }, res::kTimerId);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(); }, res::kOkButton);
+  Bind(
+      wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); }, res::kTimerId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(); }, res::kOkButton);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Finish(); });
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE) {

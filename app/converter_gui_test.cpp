@@ -141,8 +141,8 @@ TEST_F(ConverterTest, ConvertsOneMetreAndKeepsTheSelectedLineAcrossConversions) 
   EXPECT_EQ(Text(*window_, res::kConvertValueEdit), "1.0");
   EXPECT_EQ(FromWx(Control<wxChoice>(res::kConvertCategoryChoice)->GetStringSelection()), "长度");
   EXPECT_EQ(FromWx(Control<wxChoice>(res::kConvertUnitChoice)->GetStringSelection()), "米");
-  EXPECT_EQ(Results(), (std::vector<std::string>{"1.00 米", " 10 分米", "100 厘米", "1000 毫米",
-                                                 "1000000 微米", "0.00100 千米"}));
+  EXPECT_EQ(Results(), (std::vector<std::string>{"1.00 米", " 10 分米", "100 厘米", "1000 毫米", "1000000 微米",
+                                                 "0.00100 千米"}));
   EXPECT_EQ(SelectedResult(), 0);
   EXPECT_EQ(Text(*window_, res::kConvertResultEdit), "1.00 米");
 
@@ -284,7 +284,8 @@ int PressEnterInList(wxDialog& dialog, wxListBox* list) {
 TEST_F(ConverterTest, EnterInEitherMaintenanceListMeansMaintain) {
   bool unitsOpened = false;
   Maintain({
-      In<CMetroClassDlg>([](CMetroClassDlg& categories) { return PressEnterInList(categories, categories.List()); }),
+      In<CMetroClassDlg>(
+          [](CMetroClassDlg& categories) { return PressEnterInList(categories, categories.List()); }),
       In<CMetroUnitDlg>([&](CMetroUnitDlg&) {
         unitsOpened = true;
         return res::kOkButton;

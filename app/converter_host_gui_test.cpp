@@ -51,7 +51,7 @@ TEST_F(ConverterHostTest, TheConverterOpensClearOfTheMainWindowsMenuBar) {
   PumpUntil([this] { return Host().Window()->IsShownOnScreen(); }, 2000);
   wxRect converter = Host().Window()->GetScreenRect();
   wxRect menus(frame_->GetScreenPosition(), wxSize(frame_->GetSize().x, frame_->ClientToScreen(wxPoint(0, 0)).y -
-                                                                             frame_->GetScreenPosition().y));
+                                                                            frame_->GetScreenPosition().y));
   EXPECT_FALSE(converter.Intersects(menus)) << "converter at " << converter.x << "," << converter.y;
   EXPECT_TRUE(wxRect(wxGetDisplaySize()).Contains(converter)) << "and on the screen";
   frame_->RouteCommand(res::kCmdConverter);

@@ -4,8 +4,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/settings.h>
 #include <wx/listbox.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -60,12 +60,18 @@ void CDCForm::CreateControls() {
 }
 
 void CDCForm::BindEvents() {
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimerTick(); }, res::kTimerId);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFind(); }, res::kFindButton);
-  Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnFind(); }, res::kQueryBox);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMore(); }, res::kMoreButton);
-  Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnFuzzyClicked(); }, res::kFuzzyCheck);
-  Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSuffixClicked(); }, res::kSuffixCheck);
+  Bind(
+      wxEVT_TIMER, [this](wxTimerEvent&) { OnTimerTick(); }, res::kTimerId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnFind(); }, res::kFindButton);
+  Bind(
+      wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnFind(); }, res::kQueryBox);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMore(); }, res::kMoreButton);
+  Bind(
+      wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnFuzzyClicked(); }, res::kFuzzyCheck);
+  Bind(
+      wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSuffixClicked(); }, res::kSuffixCheck);
   auto edited = [this](wxCommandEvent&) {
     if (!exchanging_) OnQueryEdited();
   };
@@ -80,15 +86,22 @@ void CDCForm::BindEvents() {
   };
   Bind(wxEVT_COMBOBOX_CLOSEUP, closed, res::kQueryBox);
   Bind(wxEVT_COMBOBOX, closed, res::kQueryBox);
-  Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
-    if (app_.autoShowResult) ShowTranslation();
-  }, res::kHeadwordList);
-  Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowTranslation(); }, res::kHeadwordList);
-  Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-    int selected = selector_->GetSelection();
-    app_.currentDictionary = selected < 0 ? 0 : selected;
-    SwitchDictionary();
-  }, res::kDictionarySelector);
+  Bind(
+      wxEVT_LISTBOX,
+      [this](wxCommandEvent&) {
+        if (app_.autoShowResult) ShowTranslation();
+      },
+      res::kHeadwordList);
+  Bind(
+      wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ShowTranslation(); }, res::kHeadwordList);
+  Bind(
+      wxEVT_CHOICE,
+      [this](wxCommandEvent&) {
+        int selected = selector_->GetSelection();
+        app_.currentDictionary = selected < 0 ? 0 : selected;
+        SwitchDictionary();
+      },
+      res::kDictionarySelector);
 
   // Alt and a control's access key reach the control first, also where a
   // menu title has the same key ("&E编辑" and " &E词尾查询").
@@ -214,7 +227,8 @@ void CDCForm::SwitchDictionary() {
   }
   // A damaged delivered dictionary is expanded again from its package.
   mending_ = true;
-  const bool searchOpened = OpenMendingDamage(searchDb_, app_.currentDictionary, app_.PackageDirectory(), recovery_);
+  const bool searchOpened =
+      OpenMendingDamage(searchDb_, app_.currentDictionary, app_.PackageDirectory(), recovery_);
   mending_ = false;
   const bool opened = searchOpened && displayDb_.OpenDictionary(app_.currentDictionary);
   if (!opened) {

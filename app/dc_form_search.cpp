@@ -59,7 +59,9 @@ void CDCForm::StartSearch() {
   showsSuggestions_ = false;
   bridge_.Reset();
   // The two check boxes exclude each other; should both be set, fuzzy wins.
-  const MatchMode mode = fuzzyChecked_ ? MatchMode::kFuzzy : suffixChecked_ ? MatchMode::kSuffix : MatchMode::kPrefix;
+  const MatchMode mode = fuzzyChecked_    ? MatchMode::kFuzzy
+                         : suffixChecked_ ? MatchMode::kSuffix
+                                          : MatchMode::kPrefix;
   firstNewItem_ = 0;
   worker_.StartFirst(searchDb_, queryText_, mode, bridge_, bridge_, &wordLists_);
   selectedIndex_ = headwordList_->IsEmpty() ? -1 : 0;
@@ -141,8 +143,7 @@ void CDCForm::ShowTranslation() {
   if (showsSuggestions_ && selectedIndex_ == 0) return;  // the note is no headword
   headwordText_ = FromWx(headwordList_->GetString(selectedIndex_));
   std::vector<std::string> translations = Translations(displayDb_, headwordText_, bridge_.QueryLanguage());
-  if (MendIndexesForTranslation())
-    translations = Translations(displayDb_, headwordText_, bridge_.QueryLanguage());
+  if (MendIndexesForTranslation()) translations = Translations(displayDb_, headwordText_, bridge_.QueryLanguage());
   resultText_ = TranslationText(translations);
   WriteValues();
 }
@@ -215,8 +216,8 @@ void CDCForm::SyncHeadwordList() {
 }
 
 void CDCForm::ApplySearchControls(bool enable) {
-  for (wxWindow* control : std::initializer_list<wxWindow*>{suffixCheck_, selector_, queryBox_, moreButton_,
-                                                           findButton_}) {
+  for (wxWindow* control :
+       std::initializer_list<wxWindow*>{suffixCheck_, selector_, queryBox_, moreButton_, findButton_}) {
     EnableControl(control, enable);
   }
 }

@@ -24,17 +24,14 @@ wxWindow* MakeControl(wxWindow* parent, const res::ControlTemplate& control, con
   int id = control.id;
   if (id < 0) id = wxID_ANY;
   switch (control.kind) {
-    case ControlKind::kPushButton:
-      return new wxButton(parent, id, caption, at, size);
+    case ControlKind::kPushButton: return new wxButton(parent, id, caption, at, size);
     case ControlKind::kDefaultPushButton: {
       auto* button = new wxButton(parent, id, caption, at, size);
       button->SetDefault();
       return button;
     }
-    case ControlKind::kAutoCheckBox:
-      return new wxCheckBox(parent, id, caption, at, size);
-    case ControlKind::kStaticText:
-      return new wxStaticText(parent, id, caption, at, size, wxST_NO_AUTORESIZE);
+    case ControlKind::kAutoCheckBox: return new wxCheckBox(parent, id, caption, at, size);
+    case ControlKind::kStaticText: return new wxStaticText(parent, id, caption, at, size, wxST_NO_AUTORESIZE);
     case ControlKind::kReadOnlyEdit:
       return new wxTextCtrl(parent, id, caption, at, size, wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
     case ControlKind::kReadOnlyEditNoBorder:
@@ -43,19 +40,14 @@ wxWindow* MakeControl(wxWindow* parent, const res::ControlTemplate& control, con
     case ControlKind::kComboDropDown:
       return new wxComboBox(parent, id, caption, at, wxSize(size.x, -1), 0, nullptr,
                             wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    case ControlKind::kComboDropList:
-      return new wxChoice(parent, id, at, wxSize(size.x, -1));
+    case ControlKind::kComboDropList: return new wxChoice(parent, id, at, wxSize(size.x, -1));
     case ControlKind::kListBox:
       // Long entries scroll sideways.
       return new wxListBox(parent, id, at, size, 0, nullptr, wxLB_SINGLE | wxLB_ALWAYS_SB | wxLB_HSCROLL);
-    case ControlKind::kProgressBar:
-      return new wxGauge(parent, id, 100, at, size);
-    case ControlKind::kPicture:
-      return new wxStaticBitmap(parent, id, wxNullBitmap, at, size);
-    case ControlKind::kGroupBox:
-      return new wxStaticBox(parent, id, caption, at, size);
-    case ControlKind::kEdit:
-      return new wxTextCtrl(parent, id, caption, at, size);
+    case ControlKind::kProgressBar: return new wxGauge(parent, id, 100, at, size);
+    case ControlKind::kPicture: return new wxStaticBitmap(parent, id, wxNullBitmap, at, size);
+    case ControlKind::kGroupBox: return new wxStaticBox(parent, id, caption, at, size);
+    case ControlKind::kEdit: return new wxTextCtrl(parent, id, caption, at, size);
   }
   return nullptr;
 }

@@ -19,8 +19,10 @@ CDictInitDialog::CDictInitDialog(wxWindow* parent, const std::string& programDir
   CreateTemplateControls(this, res::kInitTemplate);
   progress_ = TemplateControl<wxGauge>(this, res::kInitProgress);
   message_ = TemplateControl<wxTextCtrl>(this, res::kInitMessage);
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); }, res::kTimerId);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAbort(); }, res::kInitAbort);
+  Bind(
+      wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); }, res::kTimerId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnAbort(); }, res::kInitAbort);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     if (installer_.IsDone()) {
       CloseWhenDone();

@@ -10,8 +10,7 @@ namespace tevo {
 
 namespace {
 
-const char kDataFileDamaged[] =
-    "《%s》词库的数据文件已损坏，现在从压缩词库重新解压缩。\r\n损坏的文件保留为 %s。";
+const char kDataFileDamaged[] = "《%s》词库的数据文件已损坏，现在从压缩词库重新解压缩。\r\n损坏的文件保留为 %s。";
 const char kIndexesRebuiltNote[] = "索引已重建。";
 const char kIndexesNotRebuilt[] = "《%s》词库的索引文件已损坏，又不能重建: %s (%s)。\r\n现在不能在此词库中查找。";
 

@@ -9,11 +9,11 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // A failed wxWidgets check fails the test instead of opening a dialog.
-  wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                        const wxString& msg) {
-    ADD_FAILURE() << "wxWidgets assertion " << cond.ToStdString() << " " << msg.ToStdString() << " in "
-                  << func.ToStdString() << " at " << file.ToStdString() << ":" << line;
-  });
+  wxSetAssertHandler(
+      [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+        ADD_FAILURE() << "wxWidgets assertion " << cond.ToStdString() << " " << msg.ToStdString() << " in "
+                      << func.ToStdString() << " at " << file.ToStdString() << ":" << line;
+      });
   wxApp::SetInstance(new tevo::CTevoApp);
   if (!wxEntryStart(argc, argv)) return 2;
   int result = RUN_ALL_TESTS();

@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "app/dc_form.h"
+#include "app/dialog_layout.h"
 #include "app/gbk_wx.h"
 #include "app/main_frame.h"
 #include "app/template_control.h"
 #include "app/tevo_app.h"
-#include "app/dialog_layout.h"
 #include "dictstore/dict_test_support.h"
 #include "dictstore/dictionary_installer.h"
 #include "dictstore/dictionary_table.h"
@@ -54,8 +54,8 @@ inline void MakePackage(const TestDir& dir, int number, const std::vector<std::s
 
 inline std::vector<std::string> AgricultureEntries() {
   std::vector<std::string> entries = {
-      "soil;泥土", "soil;土壤", "Soil science;土壤学", "soil fertility;土壤肥力", "topsoil;表土",
-      "subsoil;底土", "soybean;大豆", "wheat;小麦", "apple (fruit);苹果",
+      "soil;泥土",    "soil;土壤",    "Soil science;土壤学", "soil fertility;土壤肥力", "topsoil;表土",
+      "subsoil;底土", "soybean;大豆", "wheat;小麦",          "apple (fruit);苹果",
   };
   for (int i = 0; i < 120; ++i) {
     char line[64];

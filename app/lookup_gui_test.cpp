@@ -170,7 +170,8 @@ TEST_F(GuiTest, TranslationsGoWhenTheListNoLongerHoldsTheirHeadword) {
       {"a search that finds nothing", [this] { Search("rice"); }},
       {"a search without the headword", [this] { Search("soy"); }},
       {"an empty query", [this] { Search(""); }},
-      {"a dictionary switch", [this] {
+      {"a dictionary switch",
+       [this] {
          frame_->RouteCommand(res::kCmdCommonDictionary);
          Settle();
          frame_->RouteCommand(res::kCmdGeneralDictionary);
@@ -327,10 +328,7 @@ TEST_F(GuiTest, APastedQueryLosesItsLineEndsAndRefusesWhatGbkCannotHold) {
     std::string query;
   } cases[] = {
       {ToWx("小麦;\r\n"), "小麦"},  // a copied translation
-      {"  wheat \t\n", "wheat"},
-      {"soil\r\nfertility\n", "soil fertility"},
-      {"a;b;", "a;b;"},
-      {"\r\n", ""},
+      {"  wheat \t\n", "wheat"},   {"soil\r\nfertility\n", "soil fertility"}, {"a;b;", "a;b;"}, {"\r\n", ""},
   };
   for (const Case& c : cases) {
     QueryBox()->ChangeValue("");

@@ -22,8 +22,7 @@ constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOS
 }  // namespace
 
 CMainFrame::CMainFrame(CTevoApp& app)
-    : wxFrame(nullptr, res::kMainResource, ToWx(res::kMainCaption), wxDefaultPosition, wxDefaultSize,
-              kFrameStyle),
+    : wxFrame(nullptr, res::kMainResource, ToWx(res::kMainCaption), wxDefaultPosition, wxDefaultSize, kFrameStyle),
       app_(app) {
   BuildMenuBar();
   BuildAccelerators();

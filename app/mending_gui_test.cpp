@@ -68,8 +68,9 @@ TEST_F(GuiTest, ADamagedDeliveredDictionaryIsExpandedAgainWithAMessage) {
   ASSERT_TRUE(WriteFileBytes(dir_.Path("diagr.dct"), damaged));
   Start();
   ASSERT_EQ(host_.Messages().size(), 1u);
-  EXPECT_EQ(host_.Messages()[0], "《普通农业学》词库的数据文件已损坏，现在从压缩词库重新解压缩。\r\n损坏的文件保留为 " +
-                                     dir_.Path("diagr.dct.damaged") + "。");
+  EXPECT_EQ(host_.Messages()[0],
+            "《普通农业学》词库的数据文件已损坏，现在从压缩词库重新解压缩。\r\n损坏的文件保留为 " +
+                dir_.Path("diagr.dct.damaged") + "。");
   EXPECT_EQ(ReadFileBytes(dir_.Path("diagr.dct.damaged")), damaged);
   EXPECT_EQ(ReadFileBytes(dir_.Path("diagr.dct")).size(), data.size());
   Search("soil");

@@ -61,7 +61,6 @@ class CMetroConvertDlg : public wxDialog {
   void OnMaintain();
   void OnCloseButton();
 
-
  private:
   void ReturnFocusToParent();
   void PlaceBesideParent();

@@ -17,7 +17,7 @@ namespace tevo {
 namespace {
 // Enough for the search batch and the 500 ms completion tick.
 constexpr int kSettleMilliseconds = 2000;
-}
+}  // namespace
 
 bool SaveWindowPicture(wxWindow& window, const std::string& path) {
   window.Raise();
@@ -33,8 +33,12 @@ bool SaveWindowPicture(wxWindow& window, const std::string& path) {
   return picture.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
 }
 
-ScreenshotHook::ScreenshotHook(CMainFrame& frame, std::string queryUtf8, std::string path, std::string converterPath)
-    : frame_(frame), queryUtf8_(std::move(queryUtf8)), path_(std::move(path)), converterPath_(std::move(converterPath)) {
+ScreenshotHook::ScreenshotHook(CMainFrame& frame, std::string queryUtf8, std::string path,
+                               std::string converterPath)
+    : frame_(frame),
+      queryUtf8_(std::move(queryUtf8)),
+      path_(std::move(path)),
+      converterPath_(std::move(converterPath)) {
   timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); });
 }
 

@@ -1,9 +1,9 @@
 // Typed control look-ups fail loudly when a template and its code disagree.
 #include <gtest/gtest.h>
-#include <functional>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <functional>
 
 #include "app/template_control.h"
 

@@ -10,8 +10,8 @@
 #include "app/screenshot_hook.h"
 #include "app/settings_file.h"
 #include "dictstore/dictionary_installer.h"
-#include "platform/message_host.h"
 #include "platform/file_locations.h"
+#include "platform/message_host.h"
 #include "resources/dialog_templates.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -138,21 +138,14 @@ void CTevoApp::ShowHelp() {
 
 bool CTevoApp::OnCommand(int id) {
   switch (id) {
-    case res::kCmdAutoShowResult:
-      autoShowResult = !autoShowResult;
-      return true;
-    case res::kCmdConverter:
-      converter_.Toggle();
-      return true;
+    case res::kCmdAutoShowResult: autoShowResult = !autoShowResult; return true;
+    case res::kCmdConverter: converter_.Toggle(); return true;
     case res::kCmdExit:
       if (frame_) frame_->Close();
       return true;
     case res::kCmdHelpIndex:
-    case res::kCmdHelp:
-      ShowHelp();
-      return true;
-    default:
-      return false;
+    case res::kCmdHelp: ShowHelp(); return true;
+    default: return false;
   }
 }
 
@@ -166,8 +159,7 @@ bool CTevoApp::OnUpdateCommand(int id, wxUpdateUIEvent& event) {
       event.Enable(true);
       event.Check(converter_.IsShown());
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

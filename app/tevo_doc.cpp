@@ -17,14 +17,9 @@ bool CTevoDoc::OnCommand(int id) {
       about.DoModal();
       return true;
     }
-    case res::kCmdNewDocument:
-      form_->InitialUpdate();
-      return true;
-    case res::kCmdOpenDocument:
-      OpenDocument();
-      return true;
-    default:
-      return false;
+    case res::kCmdNewDocument: form_->InitialUpdate(); return true;
+    case res::kCmdOpenDocument: OpenDocument(); return true;
+    default: return false;
   }
 }
 

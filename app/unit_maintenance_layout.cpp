@@ -86,8 +86,7 @@ void SetControlText(wxWindow* parent, int id, const std::string& gbk) {
 
 void LimitNameField(wxWindow* parent, int id) {
   constexpr unsigned long kNameFieldCharacters = 255;
-  if (auto* edit = dynamic_cast<wxTextCtrl*>(parent->FindWindow(id)))
-    edit->SetMaxLength(kNameFieldCharacters);
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(parent->FindWindow(id))) edit->SetMaxLength(kNameFieldCharacters);
 }
 
 void FillListAndSelectFirst(wxListBox* list, const std::vector<std::string>& names) {
@@ -104,8 +103,7 @@ void BindOkCancel(wxDialog* dialog, const std::function<bool()>& confirm) {
       },
       res::kOkButton);
   dialog->Bind(
-      wxEVT_BUTTON, [dialog](wxCommandEvent&) { FinishDialog(dialog, res::kCancelButton); },
-      res::kCancelButton);
+      wxEVT_BUTTON, [dialog](wxCommandEvent&) { FinishDialog(dialog, res::kCancelButton); }, res::kCancelButton);
   dialog->SetEscapeId(res::kCancelButton);
 }
 

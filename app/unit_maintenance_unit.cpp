@@ -81,8 +81,8 @@ void CMetroUnitDlg::ChangeNonLinear(int index) {
 void CMetroUnitDlg::ChangeWithValue(int index) {
   bool mainUnit = index == 0;
   double shown = mainUnit ? 1.0 : category_.GetFactor(index);
-  CLinearUnitDlg unit(this, category_.GetUnitName(0), category_.GetUnitName(index), shown,
-                      res::kChangeUnitTitle, mainUnit);
+  CLinearUnitDlg unit(this, category_.GetUnitName(0), category_.GetUnitName(index), shown, res::kChangeUnitTitle,
+                      mainUnit);
   if (runModal_(unit) != res::kOkButton) return;
   bool changed = category_.IsNonLinear() ? category_.RenameUnit(index, unit.unitName)
                                          : category_.SetLinearUnit(index, unit.unitName, unit.value);

@@ -69,9 +69,9 @@ void CLinearUnitDlg::OnNameChanged() {
   SetLabels();
 }
 
-CNonLinearUnitDlg::CNonLinearUnitDlg(wxWindow* parent, const std::string& mainUnitName,
-                                     const std::string& unitName, const std::string& toMain,
-                                     const std::string& fromMain, const std::string& title)
+CNonLinearUnitDlg::CNonLinearUnitDlg(wxWindow* parent, const std::string& mainUnitName, const std::string& unitName,
+                                     const std::string& toMain, const std::string& fromMain,
+                                     const std::string& title)
     : wxDialog(parent, res::kNonLinearUnitDialog, ToWx(res::kNonLinearUnitTemplate.caption)),
       unitName(unitName),
       toMainFormula(toMain),

@@ -43,9 +43,9 @@ class CLinearUnitDlg : public wxDialog {
 
 class CNonLinearUnitDlg : public wxDialog {
  public:
-  CNonLinearUnitDlg(wxWindow* parent, const std::string& mainUnitName,
-                    const std::string& unitName = std::string(), const std::string& toMain = std::string(),
-                    const std::string& fromMain = std::string(), const std::string& title = std::string());
+  CNonLinearUnitDlg(wxWindow* parent, const std::string& mainUnitName, const std::string& unitName = std::string(),
+                    const std::string& toMain = std::string(), const std::string& fromMain = std::string(),
+                    const std::string& title = std::string());
 
   // Reads the fields; false, after a message, when one is empty or the
   // formula pair is refused.

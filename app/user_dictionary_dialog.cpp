@@ -34,11 +34,16 @@ CUserDictDialog::CUserDictDialog(wxWindow* parent, CDictDB& db)
   chinese_->SetMaxLength(kUserFieldWidth);
   english_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { KeepWithinField(english_, acceptedEnglish_); });
   chinese_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { KeepWithinField(chinese_, acceptedChinese_); });
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, res::kOkButton);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(false); }, res::kImportAppend);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(true); }, res::kImportReplace);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, res::kExport);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, res::kCancelButton);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdd(); }, res::kOkButton);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(false); }, res::kImportAppend);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(true); }, res::kImportReplace);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, res::kExport);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, res::kCancelButton);
   SetEscapeId(res::kCancelButton);
   CentreOnParent();
 }
@@ -67,7 +72,8 @@ void CUserDictDialog::OnAdd() {
   if (result == AddResult::kEmpty || result == AddResult::kTooLong) return;
   // The caption confirms what was stored without a box to close each time.
   if (result == AddResult::kAdded)
-    SetTitle(ToWx(std::string(res::kUserDictionaryTemplate.caption) + res::kEntryAddedNote + english + ";" + chinese));
+    SetTitle(
+        ToWx(std::string(res::kUserDictionaryTemplate.caption) + res::kEntryAddedNote + english + ";" + chinese));
   // The English text stays for the next meaning of the same word.
   chinese_->ChangeValue(wxString());
   acceptedChinese_.clear();

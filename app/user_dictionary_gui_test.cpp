@@ -26,7 +26,8 @@ TEST_F(GuiTest, UserDictionaryEditorAddsExportsImportsAndTheFormShowsIt) {
     editor.OnAdd();
     EXPECT_EQ(FromWx(english->GetValue()), "harrow") << "the English text stays for the next meaning";
     EXPECT_EQ(FromWx(chinese->GetValue()), "");
-    EXPECT_EQ(FromWx(editor.GetTitle()), std::string(res::kUserDictionaryTemplate.caption) + " - 已加入: harrow;耙");
+    EXPECT_EQ(FromWx(editor.GetTitle()),
+              std::string(res::kUserDictionaryTemplate.caption) + " - 已加入: harrow;耙");
     editor.OnAdd();  // Chinese side empty now
     chinese->ChangeValue(ToWx("耙"));
     editor.OnAdd();  // the same pair again

@@ -87,8 +87,8 @@ int Run(int32_t records) {
     micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(micros.begin(), micros.end());
-  std::printf("(c) SeekPrefix + %d Next:          %8.1f us median, %.1f us 90th percentile (%d of %d found)\n", kWalk,
-              micros[micros.size() / 2], micros[micros.size() * 9 / 10], found, kQueries);
+  std::printf("(c) SeekPrefix + %d Next:          %8.1f us median, %.1f us 90th percentile (%d of %d found)\n",
+              kWalk, micros[micros.size() / 2], micros[micros.size() * 9 / 10], found, kQueries);
   return 0;
 }
 

@@ -92,10 +92,11 @@ int Run(const std::string& directory) {
   }
   if (micros.empty()) return 1;
   std::sort(micros.begin(), micros.end());
-  std::printf("bench_suggest: %zu misses on %d entries of digen: median %.0f us (processor time %.0f us),"
-              " 90%% %.0f us, slowest %.0f us; the misspelt headword among the first three: %d of %zu\n",
-              micros.size(), db.GetRecordCount(), micros[micros.size() / 2], Median(cpuMicros),
-              micros[micros.size() * 9 / 10], micros.back(), topThree, micros.size());
+  std::printf(
+      "bench_suggest: %zu misses on %d entries of digen: median %.0f us (processor time %.0f us),"
+      " 90%% %.0f us, slowest %.0f us; the misspelt headword among the first three: %d of %zu\n",
+      micros.size(), db.GetRecordCount(), micros[micros.size() / 2], Median(cpuMicros),
+      micros[micros.size() * 9 / 10], micros.back(), topThree, micros.size());
   return 0;
 }
 

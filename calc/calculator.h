@@ -84,8 +84,8 @@ class CCalculator : public CObject {
   // The rest of the expression is nextOperator (0 when nothing is left)
   // followed by `expression`: the operator that ends the operand, then the
   // text after it with leading blanks removed.
-  bool SplitOperand(Text& expression, std::string& operand, Text splitSet, Text passSet,
-                    char& nextOperator, bool stripOuter = true);
+  bool SplitOperand(Text& expression, std::string& operand, Text splitSet, Text passSet, char& nextOperator,
+                    bool stripOuter = true);
   bool SplitAdditive(Text& expression, std::string& operand, char& nextOperator);
   bool SplitMultiplicative(Text& expression, std::string& operand, char& nextOperator);
   bool SplitArgument(Text& list, Text& piece);
@@ -105,10 +105,8 @@ class CCalculator : public CObject {
   bool CheckNestingDepth(Text formula);
   bool Evaluate(Text text, double& result);
   bool EvaluateOperand(Text operand, double& result);
-  bool EvaluateChain(const std::string& first, char op, Text rest, Precedence precedence,
-                     double& result);
-  bool NextOperand(char& op, Text& rest, std::string& operand, char& appliedOperator,
-                   Precedence precedence);
+  bool EvaluateChain(const std::string& first, char op, Text rest, Precedence precedence, double& result);
+  bool NextOperand(char& op, Text& rest, std::string& operand, char& appliedOperator, Precedence precedence);
   bool ApplyOperator(double& accumulator, double operand, char op);
   bool CheckOverflow(double& value);
   bool CheckUnderflow(double& value);

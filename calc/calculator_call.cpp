@@ -71,8 +71,7 @@ void CCalculator::ArgumentCountError(int position) {
     errorText.clear();
     return;
   }
-  std::string text = "函数'" + entry->name() + "'须带 " + std::to_string(entry->paramCount()) +
-                     " 个参数!";
+  std::string text = "函数'" + entry->name() + "'须带 " + std::to_string(entry->paramCount()) + " 个参数!";
   if (text.size() > kMaxArgumentErrorText) text.resize(kMaxArgumentErrorText);
   errorText = text;
 }

@@ -81,8 +81,8 @@ bool CCalculator::EvaluateOperand(Text operand, double& result) {
   return true;
 }
 
-bool CCalculator::EvaluateChain(const std::string& first, char op, Text rest,
-                                Precedence precedence, double& result) {
+bool CCalculator::EvaluateChain(const std::string& first, char op, Text rest, Precedence precedence,
+                                double& result) {
   double accumulator = 0.0;
   if (!Evaluate(first, accumulator)) return false;
   for (;;) {

@@ -63,9 +63,9 @@ bool CCalculator::StripOuterParentheses(Text& text) {
   for (;;) {
     Text inner;
     if (!ExtractGroup(rest, inner)) return false;
-    if (!rest.empty()) return true;   // the group does not enclose everything
-    if (inner.empty()) return true;   // "()" stays as it is
-    rest = inner;  // not trimmed: an inner group after a blank ends stripping
+    if (!rest.empty()) return true;  // the group does not enclose everything
+    if (inner.empty()) return true;  // "()" stays as it is
+    rest = inner;                    // not trimmed: an inner group after a blank ends stripping
     text = inner;
     TrimBlanks(text);
   }
@@ -103,8 +103,8 @@ bool CCalculator::SplitCall(Text& source, std::string& call) {
   return true;
 }
 
-bool CCalculator::SplitOperand(Text& expression, std::string& operand, Text splitSet,
-                               Text passSet, char& nextOperator, bool stripOuter) {
+bool CCalculator::SplitOperand(Text& expression, std::string& operand, Text splitSet, Text passSet,
+                               char& nextOperator, bool stripOuter) {
   nextOperator = 0;
   if (stripOuter && !StripOuterParentheses(expression)) return false;
   operand.clear();
@@ -159,8 +159,7 @@ bool CCalculator::SplitAdditive(Text& expression, std::string& operand, char& ne
   return SplitOperand(expression, operand, "+-", "*/", nextOperator);
 }
 
-bool CCalculator::SplitMultiplicative(Text& expression, std::string& operand,
-                                      char& nextOperator) {
+bool CCalculator::SplitMultiplicative(Text& expression, std::string& operand, char& nextOperator) {
   return SplitOperand(expression, operand, "*/", "+-", nextOperator);
 }
 

@@ -34,10 +34,8 @@ TEST_F(FormulaParserTest, MatchParenthesisFindsTheFirstBalancedGroup) {
     const char* inside;
     long open, close;
   } cases[] = {
-      {"a(b(c))d(e)", true, "b(c)", 1, 6},
-      {"no groups", true, "no groups", -1, 99},
-      {"(1))", true, "1", 0, 2},
-      {"(1+2", false, "(1+2", 0, 99},
+      {"a(b(c))d(e)", true, "b(c)", 1, 6}, {"no groups", true, "no groups", -1, 99},
+      {"(1))", true, "1", 0, 2},           {"(1+2", false, "(1+2", 0, 99},
       {")1", false, ")1", 99, 99},
   };
   for (const Case& c : cases) {
@@ -119,12 +117,9 @@ TEST_F(FormulaParserTest, SplitOperandCutsAtTheLowestPrecedence) {
     char next;
     const char* rest;
   } cases[] = {
-      {"2*3 + 4", true, "2*3 ", '+', "4"},
-      {"2*3+4", false, "2", '*', "3+4"},
-      {"(1+2)", true, "1", '+', "2"},
-      {"-(1)*2", true, "-(1)*2", 0, ""},
-      {"--2+3", true, "--2+3", 0, ""},
-      {"sin(1)*x-1", true, "sin(1)*x", '-', "1"},
+      {"2*3 + 4", true, "2*3 ", '+', "4"}, {"2*3+4", false, "2", '*', "3+4"},
+      {"(1+2)", true, "1", '+', "2"},      {"-(1)*2", true, "-(1)*2", 0, ""},
+      {"--2+3", true, "--2+3", 0, ""},     {"sin(1)*x-1", true, "sin(1)*x", '-', "1"},
   };
   for (const auto& c : cases) {
     Text expression = c.expression;
@@ -160,7 +155,7 @@ TEST_F(FormulaParserTest, CheckNumberAcceptsPlainDecimals) {
     EXPECT_TRUE(calc.CheckNumber(good)) << good;
   }
   const std::pair<const char*, uint16_t> bad[] = {
-      {"5-", kErrorSign}, {"--5", kErrorSign}, {"1e5", kErrorBadNumber},
+      {"5-", kErrorSign},       {"--5", kErrorSign},           {"1e5", kErrorBadNumber},
       {"1 2", kErrorBadNumber}, {"1.2.3", kErrorDecimalPoint},
   };
   for (const auto& c : bad) {

@@ -18,8 +18,7 @@ std::unique_ptr<CFDArray> MakeBuiltinTable() {
   auto builtins = std::make_unique<CFDArray>();
   for (int i = 0; i < kBuiltinCount; ++i) {
     const BuiltinFunction& builtin = GetBuiltin(i);
-    builtins->Add(std::make_unique<CFunctionDefine>(builtin.name,
-                                                    static_cast<uint16_t>(builtin.paramCount)));
+    builtins->Add(std::make_unique<CFunctionDefine>(builtin.name, static_cast<uint16_t>(builtin.paramCount)));
   }
   return builtins;
 }

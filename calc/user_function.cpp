@@ -9,10 +9,8 @@ namespace {
 
 CObject* CreateFunctionDefine() { return new (std::nothrow) CFunctionDefine; }
 CObject* CreateFunctionTable() { return new (std::nothrow) CFDArray; }
-const CRuntimeClass kFunctionDefineClass = {"CFunctionDefine", 100, CreateFunctionDefine,
-                                            &CObject::RuntimeClass()};
-const CRuntimeClass kFunctionTableClass = {"CFDArray", 100, CreateFunctionTable,
-                                           &CObArray::RuntimeClass()};
+const CRuntimeClass kFunctionDefineClass = {"CFunctionDefine", 100, CreateFunctionDefine, &CObject::RuntimeClass()};
+const CRuntimeClass kFunctionTableClass = {"CFDArray", 100, CreateFunctionTable, &CObArray::RuntimeClass()};
 
 // WORD length, then the bytes; the reader holds at most 1023 bytes.
 bool WriteShortText(CArchive& archive, const std::string& text) {
@@ -34,8 +32,8 @@ bool ReadShortText(CArchive& archive, std::string& text) {
 const CRuntimeClass& CFunctionDefine::RuntimeClass() { return kFunctionDefineClass; }
 const CRuntimeClass& CFDArray::RuntimeClass() { return kFunctionTableClass; }
 
-CFunctionDefine::CFunctionDefine(const std::string& name, uint16_t paramCount,
-                                 const std::string* body, const CStringArray* params)
+CFunctionDefine::CFunctionDefine(const std::string& name, uint16_t paramCount, const std::string* body,
+                                 const CStringArray* params)
     : name_(name), paramCount_(paramCount) {
   if (body != nullptr) body_ = *body;
   if (params != nullptr) {
@@ -53,8 +51,8 @@ bool CFunctionDefine::Serialize(CArchive& archive) {
     return true;
   }
   params_.reset();
-  return archive.ReadWord(paramCount_) && ReadShortText(archive, name_) &&
-         ReadShortText(archive, body_) && archive.ReadObjectAs(params_);
+  return archive.ReadWord(paramCount_) && ReadShortText(archive, name_) && ReadShortText(archive, body_) &&
+         archive.ReadObjectAs(params_);
 }
 
 }  // namespace tevo

@@ -80,9 +80,9 @@ TEST_F(UserFunctionTest, BuiltinTableHasTheExactArchiveBytes) {
   EXPECT_EQ(bytes, expected);
   const std::string spec_prefix =
       std::string("\xFF\xFF\x64\x00\x08\x00", 6) + "CFDArray" + std::string("\x0C\x00", 2) +
-      std::string("\xFF\xFF\x64\x00\x0F\x00", 6) + "CFunctionDefine" +
-      std::string("\x01\x00\x03\x00", 4) + "log" + std::string("\x00\x00\x00\x00\x03\x80\x01\x00\x05\x00", 10) +
-      "log10" + std::string("\x00\x00\x00\x00\x03\x80\x01\x00\x03\x00", 10) + "exp" +
+      std::string("\xFF\xFF\x64\x00\x0F\x00", 6) + "CFunctionDefine" + std::string("\x01\x00\x03\x00", 4) + "log" +
+      std::string("\x00\x00\x00\x00\x03\x80\x01\x00\x05\x00", 10) + "log10" +
+      std::string("\x00\x00\x00\x00\x03\x80\x01\x00\x03\x00", 10) + "exp" +
       std::string("\x00\x00\x00\x00\x03\x80\x02\x00\x03\x00", 10) + "pow" + std::string(4, '\0');
   EXPECT_EQ(bytes.substr(0, spec_prefix.size()), spec_prefix);
 
@@ -99,8 +99,8 @@ TEST_F(UserFunctionTest, BuiltinTableHasTheExactArchiveBytes) {
 }
 
 TEST_F(UserFunctionTest, UserTableRoundTripsByteForByte) {
-  const std::string bytes = TableBytes({{"f", {"a", "b"}, "a*b+p"}, {"g", {"y"}, "f(y,1)"},
-                                        {"\xC5\xA9", {}, "2"}, {"h", {"c"}, "c"}});
+  const std::string bytes =
+      TableBytes({{"f", {"a", "b"}, "a*b+p"}, {"g", {"y"}, "f(y,1)"}, {"\xC5\xA9", {}, "2"}, {"h", {"c"}, "c"}});
   ASSERT_TRUE(Install(calc, bytes));
   EXPECT_EQ(Store(calc), bytes);
   // The second parameter array is a class reference to "CStringArray".
@@ -109,15 +109,14 @@ TEST_F(UserFunctionTest, UserTableRoundTripsByteForByte) {
 }
 
 TEST_F(UserFunctionTest, CallsEvaluateBodiesWithParameters) {
-  ASSERT_TRUE(Install(calc, TableBytes({{"f", {"a", "b"}, "a*b+p"},
-                                        {"pp", {"p"}, "p*2"},
-                                        {"twice", {"a", "a"}, "a"},
-                                        {"k", {}, "1+1"}})));
+  ASSERT_TRUE(Install(
+      calc, TableBytes(
+                {{"f", {"a", "b"}, "a*b+p"}, {"pp", {"p"}, "p*2"}, {"twice", {"a", "a"}, "a"}, {"k", {}, "1+1"}})));
   const std::pair<const char*, double> results[] = {
       {"f(2,3)", 9.1415926},
       {"pp(5)", 6.2831852},  // the predefined "p" hides the parameter
       {"2*f(f(1,1),1)", 2 * (4.1415926 + 3.1415926)},
-      {"twice(1,2)", 1},     // the first of two equal names is used
+      {"twice(1,2)", 1},  // the first of two equal names is used
   };
   for (const auto& c : results) {
     double result = 0;
@@ -148,8 +147,7 @@ TEST_F(UserFunctionTest, BodyFailureIsShownOnceByTheNestedCalculator) {
 
   host.Clear();
   EXPECT_FALSE(calc.Calculate("1+g(1)", result));
-  EXPECT_EQ(host.Messages(),
-            std::vector<std::string>{"用户自定义函数好象发生无穷嵌套调用，运算不能正常进行 : g"});
+  EXPECT_EQ(host.Messages(), std::vector<std::string>{"用户自定义函数好象发生无穷嵌套调用，运算不能正常进行 : g"});
   EXPECT_EQ(calc.errorCode, kNoError);
   EXPECT_EQ(LiveCalculators(), 1);
 }
@@ -241,8 +239,8 @@ TEST_F(UserFunctionTest, DamagedArchivesAreRefusedAndTheTableKept) {
   const std::pair<const char*, std::string> damaged[] = {
       {"unknown class", replaced("CFDArray", "CFDArrax")},
       {"table schema", replaced(std::string("\x64\x00\x08\x00", 4), std::string("\x65\x00\x08\x00", 4))},
-      {"element class", replaced(std::string("\x0F\x00", 2) + "CFunctionDefine",
-                                 std::string("\x0C\x00", 2) + "CStringArray")},
+      {"element class",
+       replaced(std::string("\x0F\x00", 2) + "CFunctionDefine", std::string("\x0C\x00", 2) + "CStringArray")},
       {"params class", replaced(std::string("\x00\x00\x0C\x00", 4) + "CStringArray",
                                 std::string("\x00\x00\x0C\x00", 4) + "CDWordArrax")},
       {"class tag to an object", replaced(std::string("\x03\x80", 2), std::string("\x02\x80", 2))},

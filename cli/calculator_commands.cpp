@@ -15,17 +15,16 @@ namespace {
 
 int RunCalc(const Args& args, const Context& context);
 
-const Command kCalc = {
-    "calc",
-    "calc [--var NAME=VALUE]... [--functions ARCHIVE] [--write-functions ARCHIVE] [FORMULA]",
-    "Evaluates FORMULA and prints the result (\"%.15g\"). On failure prints\n"
-    "\"error CODE: TEXT\" and exits 1 (CODE 65535 and no TEXT when the message\n"
-    "was shown already, on standard error).\n"
-    "--var NAME=VALUE     a variable for the formula (repeatable)\n"
-    "--functions ARCHIVE  load a function table first\n"
-    "--write-functions ARCHIVE  write the function table in force into a new archive",
-    {{}, {"var", "functions", "write-functions"}},
-    RunCalc};
+const Command kCalc = {"calc",
+                       "calc [--var NAME=VALUE]... [--functions ARCHIVE] [--write-functions ARCHIVE] [FORMULA]",
+                       "Evaluates FORMULA and prints the result (\"%.15g\"). On failure prints\n"
+                       "\"error CODE: TEXT\" and exits 1 (CODE 65535 and no TEXT when the message\n"
+                       "was shown already, on standard error).\n"
+                       "--var NAME=VALUE     a variable for the formula (repeatable)\n"
+                       "--functions ARCHIVE  load a function table first\n"
+                       "--write-functions ARCHIVE  write the function table in force into a new archive",
+                       {{}, {"var", "functions", "write-functions"}},
+                       RunCalc};
 
 // Sets the --var values; false (with a usage error printed) on a bad one.
 bool SetVariables(const Args& args, CCalculator& calculator, int& status) {

@@ -56,11 +56,8 @@ TEST(CliOptions, FormulasWithMinusSignsHelpAndVersion) {
     int status;
     std::string out;
   } cases[] = {
-      {"calc -3*2", 0, "-6\n"},
-      {"calc --5", 0, "5\n"},
-      {"calc -- -3*2", 0, "-6\n"},
-      {"calc -- --var", 1, ""},
-      {"calc --var X=5 x+1", 0, "6\n"},
+      {"calc -3*2", 0, "-6\n"}, {"calc --5", 0, "5\n"},           {"calc -- -3*2", 0, "-6\n"},
+      {"calc -- --var", 1, ""}, {"calc --var X=5 x+1", 0, "6\n"},
   };
   for (const Case& c : cases) {
     CliResult r = RunCli(dir, c.args);

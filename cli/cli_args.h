@@ -12,8 +12,8 @@
 namespace tevo::cli {
 
 struct OptionSpec {
-  std::set<std::string> flags;       // options without a value (--all)
-  std::set<std::string> withValue;   // options that take a value (--dict N)
+  std::set<std::string> flags;      // options without a value (--all)
+  std::set<std::string> withValue;  // options that take a value (--dict N)
 };
 
 // True for "--name..." where the name begins with a letter: "--5" or

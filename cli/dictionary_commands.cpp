@@ -66,7 +66,8 @@ bool OpenForLookup(CDictDB& db, int number, const Context& context) {
   TerminalRecoveryFront front;
   if (OpenMendingDamage(db, number, context.packageDirectory, front)) return true;
   const FileStatus& cause = db.Failure();
-  if (number != kUserDictionary && cause.error == ENOENT && cause.path == db.DataFilePath(Dictionary(number).baseName)) {
+  if (number != kUserDictionary && cause.error == ENOENT &&
+      cause.path == db.DataFilePath(Dictionary(number).baseName)) {
     std::fprintf(stderr, "tevo-cli: the dictionary %s is not installed yet: run 'tevo-cli install'\n",
                  Dictionary(number).baseName);
     return false;
@@ -88,57 +89,52 @@ int RunSuggest(const Args& args, const Context& context);
 int RunTranslate(const Args& args, const Context& context);
 int RunIndex(const Args& args, const Context& context);
 
-const Command kLookup = {
-    "lookup",
-    "lookup [--dict N] [--suffix | --fuzzy] [--all] [--no-suggest] QUERY",
-    "Lists the headwords that begin with QUERY (with --suffix: end with it; with\n"
-    "--fuzzy: contain it), one per line, in list order: the first batch of at\n"
-    "most 50, or with --all every batch. \"*\" lists the whole dictionary.\n"
-    "When a search for the beginning finds nothing, standard output stays empty\n"
-    "and standard error says so and lists what QUERY may have meant (as\n"
-    "'suggest' does); the exit status is still 0.\n"
-    "--dict N       0, 1, 2 or diagr, digen, diuse (default 0)\n"
-    "--no-suggest   say nothing when nothing is found",
-    {{"suffix", "fuzzy", "all", "no-suggest"}, {"dict"}},
-    RunLookup};
+const Command kLookup = {"lookup",
+                         "lookup [--dict N] [--suffix | --fuzzy] [--all] [--no-suggest] QUERY",
+                         "Lists the headwords that begin with QUERY (with --suffix: end with it; with\n"
+                         "--fuzzy: contain it), one per line, in list order: the first batch of at\n"
+                         "most 50, or with --all every batch. \"*\" lists the whole dictionary.\n"
+                         "When a search for the beginning finds nothing, standard output stays empty\n"
+                         "and standard error says so and lists what QUERY may have meant (as\n"
+                         "'suggest' does); the exit status is still 0.\n"
+                         "--dict N       0, 1, 2 or diagr, digen, diuse (default 0)\n"
+                         "--no-suggest   say nothing when nothing is found",
+                         {{"suffix", "fuzzy", "all", "no-suggest"}, {"dict"}},
+                         RunLookup};
 
-const Command kSuggest = {
-    "suggest",
-    "suggest [--dict N] WORD",
-    "Prints the headwords that WORD may have meant, one per line, best first, at\n"
-    "most 10: for English its base forms and other spellings (fertilizers,\n"
-    "irrigated, fertiliser), else headwords spelt nearly alike; for Chinese the\n"
-    "headwords that begin with the longest part of WORD that begins any, then\n"
-    "those that end with WORD. Prints nothing when nothing is near enough.\n"
-    "--dict N  0, 1, 2 or diagr, digen, diuse (default 0)",
-    {{}, {"dict"}},
-    RunSuggest};
+const Command kSuggest = {"suggest",
+                          "suggest [--dict N] WORD",
+                          "Prints the headwords that WORD may have meant, one per line, best first, at\n"
+                          "most 10: for English its base forms and other spellings (fertilizers,\n"
+                          "irrigated, fertiliser), else headwords spelt nearly alike; for Chinese the\n"
+                          "headwords that begin with the longest part of WORD that begins any, then\n"
+                          "those that end with WORD. Prints nothing when nothing is near enough.\n"
+                          "--dict N  0, 1, 2 or diagr, digen, diuse (default 0)",
+                          {{}, {"dict"}},
+                          RunSuggest};
 
-const Command kTranslate = {
-    "translate",
-    "translate [--dict N] HEADWORD",
-    "Prints every translation of HEADWORD, one per line, in index order. A\n"
-    "Chinese headword is looked up on the Chinese side, any other on the English.",
-    {{}, {"dict"}},
-    RunTranslate};
+const Command kTranslate = {"translate",
+                            "translate [--dict N] HEADWORD",
+                            "Prints every translation of HEADWORD, one per line, in index order. A\n"
+                            "Chinese headword is looked up on the Chinese side, any other on the English.",
+                            {{}, {"dict"}},
+                            RunTranslate};
 
 const Command kIndex = {
-    "index",
-    "index [--dict N]",
-    "Rebuilds the four index files of a dictionary.",
-    {{}, {"dict"}},
-    RunIndex};
+    "index", "index [--dict N]", "Rebuilds the four index files of a dictionary.", {{}, {"dict"}}, RunIndex};
 
 int RunLookup(const Args& args, const Context& context) {
   int number = ParseDictionaryOption(args);
   if (number < 0) return UsageError(kLookup, "unknown dictionary " + args.Value("dict"));
   if (args.Positional().size() != 1) return UsageError(kLookup, "give one QUERY");
-  if (args.Has("suffix") && args.Has("fuzzy")) return UsageError(kLookup, "--suffix and --fuzzy exclude each other");
+  if (args.Has("suffix") && args.Has("fuzzy"))
+    return UsageError(kLookup, "--suffix and --fuzzy exclude each other");
   CDictDB db;
   CDBF::ScopedReadOptions folded(db, kLookupReadOptions);
   if (!OpenForLookup(db, number, context)) return kExitFailed;
-  const MatchMode mode =
-      args.Has("fuzzy") ? MatchMode::kFuzzy : args.Has("suffix") ? MatchMode::kSuffix : MatchMode::kPrefix;
+  const MatchMode mode = args.Has("fuzzy")    ? MatchMode::kFuzzy
+                         : args.Has("suffix") ? MatchMode::kSuffix
+                                              : MatchMode::kPrefix;
 
   HeadwordCollector list;
   Search(db, Utf8ToGbk(args.Positional()[0]), mode, args.Has("all"), list);

@@ -90,7 +90,8 @@ TEST_F(CliDictionaryTest, AddExportAndIndex) {
   EXPECT_EQ(RunCli(dir, "lookup --dict 2 cl").out, "clay\n");
 
   ASSERT_EQ(RunCli(dir, "export out.txt").status, 0);
-  EXPECT_EQ(ReadFileBytes(dir.Path("out.txt")), "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\nclay;粘土\r\n");
+  EXPECT_EQ(ReadFileBytes(dir.Path("out.txt")),
+            "soil;土壤\r\ntopsoil;表土\r\nsoil science;土壤学\r\nsoil;泥土\r\nclay;粘土\r\n");
 
   std::remove(dir.Path("diuseeo.dcx").c_str());
   EXPECT_EQ(RunCli(dir, "index --dict diuse").status, 0);

@@ -19,8 +19,8 @@ const char kVersion[] = "tevo-cli 1.0";
 
 std::vector<Command> AllCommands() {
   std::vector<Command> all;
-  for (auto group : {DictionaryCommands, UserDictionaryCommands, PackageCommands, CalculatorCommands,
-                     UnitCommands}) {
+  for (auto group :
+       {DictionaryCommands, UserDictionaryCommands, PackageCommands, CalculatorCommands, UnitCommands}) {
     std::vector<Command> commands = group();
     all.insert(all.end(), commands.begin(), commands.end());
   }

@@ -21,20 +21,21 @@ int RunInstall(const Args& args, const Context& context);
 int RunPack(const Args& args, const Context& context);
 int RunUnpack(const Args& args, const Context& context);
 
-const Command kInstall = {
-    "install",
-    "install",
-    "Expands every delivered dictionary whose data file is missing from its\n"
-    "package (diagr.zpk, digen.zpk) and builds its indexes.",
-    {{}, {}},
-    RunInstall};
+const Command kInstall = {"install",
+                          "install",
+                          "Expands every delivered dictionary whose data file is missing from its\n"
+                          "package (diagr.zpk, digen.zpk) and builds its indexes.",
+                          {{}, {}},
+                          RunInstall};
 
 const Command kPack = {
     "pack", "pack SOURCE PACKAGE", "Compresses the file SOURCE into the package PACKAGE.", {{}, {}}, RunPack};
 
-const Command kUnpack = {
-    "unpack", "unpack PACKAGE OUTPUT", "Expands the package PACKAGE into the file OUTPUT, byte for byte.", {{}, {}},
-    RunUnpack};
+const Command kUnpack = {"unpack",
+                         "unpack PACKAGE OUTPUT",
+                         "Expands the package PACKAGE into the file OUTPUT, byte for byte.",
+                         {{}, {}},
+                         RunUnpack};
 
 // The installer's ticks need no window: a short pause between them keeps
 // the progress current without busy waiting.
@@ -104,8 +105,9 @@ int WriteThrough(const char* verb, const std::string& input, const std::string& 
 int RunPack(const Args& args, const Context&) {
   if (args.Positional().size() != 2) return UsageError(kPack, "give SOURCE and PACKAGE");
   const std::string& source = args.Positional()[0];
-  return WriteThrough("pack", source, args.Positional()[1],
-                      [&](CLzwFileCodec& codec, const std::string& path) { return codec.CompressFiles(source, path); });
+  return WriteThrough("pack", source, args.Positional()[1], [&](CLzwFileCodec& codec, const std::string& path) {
+    return codec.CompressFiles(source, path);
+  });
 }
 
 int RunUnpack(const Args& args, const Context&) {

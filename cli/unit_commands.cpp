@@ -18,34 +18,32 @@ namespace {
 int RunUnits(const Args& args, const Context& context);
 int RunConvert(const Args& args, const Context& context);
 
-const Command kUnits = {
-    "units",
-    "units [--met FILE | --from-table TABLE] [--save FILE] | units --merge FILE [--met FILE]",
-    "Lists the unit categories of the measures file (default: tevo.met in the\n"
-    "--dir directory), or the built-in categories when it is missing. One line\n"
-    "per category: NUMBER, NAME and \"linear\" or \"non-linear\"; below it one\n"
-    "line per unit: a tab, NUMBER, NAME and the factor (units per main unit)\n"
-    "or the formula into the main unit and the formula out of it, tab-separated.\n"
-    "--met FILE          the measures file to read\n"
-    "--from-table TABLE  read the categories from a unit table (UTF-8 text, one\n"
-    "                    unit per line, as data/units.tsv) instead\n"
-    "--save FILE         write the list as a measures file instead of listing it\n"
-    "--merge FILE        add to the measures file (--met, or tevo.met in the --dir\n"
-    "                    directory) every category of the measures file FILE that\n"
-    "                    it lacks, by name, and print their names; categories it\n"
-    "                    has are never changed, and nothing added writes nothing",
-    {{}, {"met", "save", "from-table", "merge"}},
-    RunUnits};
+const Command kUnits = {"units",
+                        "units [--met FILE | --from-table TABLE] [--save FILE] | units --merge FILE [--met FILE]",
+                        "Lists the unit categories of the measures file (default: tevo.met in the\n"
+                        "--dir directory), or the built-in categories when it is missing. One line\n"
+                        "per category: NUMBER, NAME and \"linear\" or \"non-linear\"; below it one\n"
+                        "line per unit: a tab, NUMBER, NAME and the factor (units per main unit)\n"
+                        "or the formula into the main unit and the formula out of it, tab-separated.\n"
+                        "--met FILE          the measures file to read\n"
+                        "--from-table TABLE  read the categories from a unit table (UTF-8 text, one\n"
+                        "                    unit per line, as data/units.tsv) instead\n"
+                        "--save FILE         write the list as a measures file instead of listing it\n"
+                        "--merge FILE        add to the measures file (--met, or tevo.met in the --dir\n"
+                        "                    directory) every category of the measures file FILE that\n"
+                        "                    it lacks, by name, and print their names; categories it\n"
+                        "                    has are never changed, and nothing added writes nothing",
+                        {{}, {"met", "save", "from-table", "merge"}},
+                        RunUnits};
 
-const Command kConvert = {
-    "convert",
-    "convert [--met FILE] CATEGORY UNIT VALUE",
-    "Converts VALUE (a number or a formula) given in UNIT of CATEGORY into every\n"
-    "unit of the category and prints one result line per unit, as the converter\n"
-    "window lists them. CATEGORY and UNIT are names or 0-based numbers.\n"
-    "--met FILE  the measures file to read (default: tevo.met in the --dir directory)",
-    {{}, {"met"}},
-    RunConvert};
+const Command kConvert = {"convert",
+                          "convert [--met FILE] CATEGORY UNIT VALUE",
+                          "Converts VALUE (a number or a formula) given in UNIT of CATEGORY into every\n"
+                          "unit of the category and prints one result line per unit, as the converter\n"
+                          "window lists them. CATEGORY and UNIT are names or 0-based numbers.\n"
+                          "--met FILE  the measures file to read (default: tevo.met in the --dir directory)",
+                          {{}, {"met"}},
+                          RunConvert};
 
 // The measures file of --met, else tevo.met in the --dir directory.
 std::string MeasuresPath(const Args& args, const Context& context) {
@@ -100,8 +98,7 @@ void PrintCategory(int number, const CMetroClassEnhance& category) {
 int RunUnits(const Args& args, const Context& context) {
   if (!args.Positional().empty()) return UsageError(kUnits, "units takes no arguments");
   if (args.Has("merge")) {
-    if (args.Has("save") || args.Has("from-table"))
-      return UsageError(kUnits, "--merge goes with --met only");
+    if (args.Has("save") || args.Has("from-table")) return UsageError(kUnits, "--merge goes with --met only");
     return MergeMeasuresFiles(args.Value("merge"), MeasuresPath(args, context));
   }
   std::unique_ptr<CMetroArrayEnhance> list;
@@ -127,8 +124,8 @@ int RunConvert(const Args& args, const Context& context) {
   std::unique_ptr<CMetroArrayEnhance> list = LoadList(args, context);
   if (!list) return kExitFailed;
   const std::string categoryText = Utf8ToGbk(args.Positional()[0]);
-  const int categoryIndex = FindByNameOrNumber(categoryText, list->GetCategoryCount(),
-                                               [&](int i) { return list->GetAt(i)->GetName(); });
+  const int categoryIndex =
+      FindByNameOrNumber(categoryText, list->GetCategoryCount(), [&](int i) { return list->GetAt(i)->GetName(); });
   if (categoryIndex < 0) {
     std::fprintf(stderr, "tevo-cli: no category '%s'\n", args.Positional()[0].c_str());
     return kExitFailed;

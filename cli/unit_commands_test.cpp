@@ -126,7 +126,8 @@ TEST(CliConvert, ResultLinesAsTheConverterListsThem) {
       {"convert " + U("长度 米") + " 1.0", 0,
        U("1.00 米\n 10 分米\n100 厘米\n1000 毫米\n1000000 微米\n0.00100 千米\n")},
       {"convert 0 3 1000", 0, U("1.0 米\n10 分米\n100 厘米\n1000 毫米\n1000000 微米\n0.0010 千米\n")},
-      {"convert 1 " + U("平方分米") + " '2*3'", 0, U("0.060000000 平方米\n6.00000000 平方分米\n600.00000 平方厘米\n")},
+      {"convert 1 " + U("平方分米") + " '2*3'", 0,
+       U("0.060000000 平方米\n6.00000000 平方分米\n600.00000 平方厘米\n")},
       // The third unit's formula fails after the first two lines.
       {"convert --met temperature.met " + U("温度 华氏度") + " 212", 1, U(" 100 摄氏度\n 212 华氏度\n")},
       {"convert --met temperature.met 1 0 7", 0, U("7.0 个\n")},

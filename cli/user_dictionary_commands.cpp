@@ -17,40 +17,36 @@ int RunImport(const Args& args, const Context& context);
 int RunExport(const Args& args, const Context& context);
 int RunRepair(const Args& args, const Context& context);
 
-const Command kAdd = {
-    "add",
-    "add ENGLISH CHINESE",
-    "Adds one entry to the user dictionary, as the editor's add button does,\n"
-    "then rebuilds its indexes. Each side is at most 100 bytes in GBK (100\n"
-    "letters or 50 Chinese characters); text GBK cannot hold is refused.",
-    {{}, {}},
-    RunAdd};
+const Command kAdd = {"add",
+                      "add ENGLISH CHINESE",
+                      "Adds one entry to the user dictionary, as the editor's add button does,\n"
+                      "then rebuilds its indexes. Each side is at most 100 bytes in GBK (100\n"
+                      "letters or 50 Chinese characters); text GBK cannot hold is refused.",
+                      {{}, {}},
+                      RunAdd};
 
-const Command kImport = {
-    "import",
-    "import [--replace] FILE",
-    "Imports a text file of \"english;chinese\" lines (GBK) into the user\n"
-    "dictionary, appending or, with --replace, replacing its entries, with the\n"
-    "editor's checks; then rebuilds its indexes.",
-    {{"replace"}, {}},
-    RunImport};
+const Command kImport = {"import",
+                         "import [--replace] FILE",
+                         "Imports a text file of \"english;chinese\" lines (GBK) into the user\n"
+                         "dictionary, appending or, with --replace, replacing its entries, with the\n"
+                         "editor's checks; then rebuilds its indexes.",
+                         {{"replace"}, {}},
+                         RunImport};
 
-const Command kExport = {
-    "export",
-    "export FILE",
-    "Writes every entry of the user dictionary to FILE as \"english;chinese\" lines.",
-    {{}, {}},
-    RunExport};
+const Command kExport = {"export",
+                         "export FILE",
+                         "Writes every entry of the user dictionary to FILE as \"english;chinese\" lines.",
+                         {{}, {}},
+                         RunExport};
 
-const Command kRepair = {
-    "repair",
-    "repair",
-    "Salvages a user dictionary that cannot be read: copies every entry that\n"
-    "can still be read into a fresh dictionary, keeps the damaged file beside\n"
-    "it as diuse.dct.damaged-DATE-TIME, and rebuilds the indexes. A sound or\n"
-    "missing user dictionary is left as it is.",
-    {{}, {}},
-    RunRepair};
+const Command kRepair = {"repair",
+                         "repair",
+                         "Salvages a user dictionary that cannot be read: copies every entry that\n"
+                         "can still be read into a fresh dictionary, keeps the damaged file beside\n"
+                         "it as diuse.dct.damaged-DATE-TIME, and rebuilds the indexes. A sound or\n"
+                         "missing user dictionary is left as it is.",
+                         {{}, {}},
+                         RunRepair};
 
 // Opens the user dictionary for editing in the context's directory. The
 // caller has set kLookupReadOptions, as the lookup form's object has them.

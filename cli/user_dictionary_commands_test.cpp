@@ -32,8 +32,9 @@ TEST_F(CliUserDictionaryTest, ADamagedDictionaryIsNeverWrittenAndRepairSavesIt) 
   std::string bytes = ReadFileBytes(dir.Path("diuse.dct"));
   bytes[0] = 'X';
   WriteFileBytes(dir.Path("diuse.dct"), bytes);
-  for (const char* args :
-       {"add plum " "\xe6\x9d\x8e", "import in.txt", "import --replace in.txt", "export rescue.txt"}) {
+  for (const char* args : {"add plum "
+                           "\xe6\x9d\x8e",
+                           "import in.txt", "import --replace in.txt", "export rescue.txt"}) {
     CliResult r = RunCli(dir, args);
     EXPECT_EQ(r.status, 1) << args;
     EXPECT_NE(r.err.find("./diuse.dct"), std::string::npos) << args << r.err;
@@ -73,7 +74,8 @@ TEST_F(CliUserDictionaryTest, AddRefusesWhatTheDictionaryCannotHoldAsTyped) {
 }
 
 TEST_F(CliUserDictionaryTest, ImportFromAPipeImportsEveryEntry) {
-  CliResult r = RunCliAfterPipe(dir, "printf 'kiwi;\\347\\214\\225\\r\\nfig;\\346\\236\\234\\n'", "import /dev/stdin");
+  CliResult r =
+      RunCliAfterPipe(dir, "printf 'kiwi;\\347\\214\\225\\r\\nfig;\\346\\236\\234\\n'", "import /dev/stdin");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, U("追加了2个词条，现有词条4\n"));
   EXPECT_EQ(RunCli(dir, "translate --dict 2 kiwi").out, U("猕\n"));

@@ -57,8 +57,7 @@ bool CDictDB::IndexesCurrent() {
   std::string base;
   if (!GetTableName(base)) return false;
   bool current = true;
-  for (const char* suffix : kIndexSuffixes)
-    current = current && OpenIndex(base + suffix);
+  for (const char* suffix : kIndexSuffixes) current = current && OpenIndex(base + suffix);
   CloseIndex();
   return current;
 }

@@ -186,7 +186,9 @@ TEST_F(ValidateImportTest, EveryBadLineSaysWhy) {
     std::string text;
     std::string bad;
   } cases[] = {
-      {"\xEF\xBB\xBF" "apple;\xE8\x8B\xB9\xE6\x9E\x9C\r\n", ""},
+      {"\xEF\xBB\xBF"
+       "apple;\xE8\x8B\xB9\xE6\x9E\x9C\r\n",
+       ""},
       {"apple;\xE8\x8B\xB9\xE6\x9E\x9C\n", ""},
       {"apple;苹果\r\n\r\n  \n", ""},
       {"\napple;苹果\n", "1（空行）, "},
@@ -194,7 +196,9 @@ TEST_F(ValidateImportTest, EveryBadLineSaysWhy) {
       {"apple;苹果\rpear;梨\r\n", "1（含有不成对的回车符(CR)）, "},
       {"rice;水稻\napple;苹果\r", "2（含有不成对的回车符(CR)）, "},
       {"smile;\xE7\xAC\x91\nface;\xF0\x9F\x98\x80\n", "2（含有GBK不能表示的字符）, "},
-      {"\xEF\xBB\xBF" "a;\xE7\xAC\x91\nb;\xB0\xA1\n", "2（含有不是UTF-8的字节）, "},
+      {"\xEF\xBB\xBF"
+       "a;\xE7\xAC\x91\nb;\xB0\xA1\n",
+       "2（含有不是UTF-8的字节）, "},
       {"apple;\napple\n;苹果\n", "1（中文部分为空）, 2（没有分号）, 3（英文部分为空）, "},
   };
   for (const Case& c : cases) {
@@ -223,7 +227,8 @@ TEST(DictDb, BuildIndexesMatchesIndexesBuiltOneByOne) {
   ASSERT_TRUE(f.opened);
   ASSERT_TRUE(f.db.BuildIndexes());
   std::vector<std::string> together;
-  for (const char* suffix : kIndexSuffixes) together.push_back(ReadFileBytes(f.db.IndexFilePath(std::string("diuse") + suffix)));
+  for (const char* suffix : kIndexSuffixes)
+    together.push_back(ReadFileBytes(f.db.IndexFilePath(std::string("diuse") + suffix)));
 
   for (int i = 0; i < 4; ++i) {
     const std::string suffix = kIndexSuffixes[i];

@@ -18,8 +18,8 @@ using List = std::vector<std::string>;
 // Pieces that exercise every rule: capitals, bytes that normalisation
 // deletes, spaces, double-byte characters (some with a trail byte that is
 // a capital or '-' in ASCII), and a zero byte, which ends a stored text.
-const char* const kPieces[] = {"a",  "b",   "so", "IL", "Soil", " ",  "  ", "-", "(", ")", "[",  "]", "x-y",
-                               "土", "壤", "爸", "职", "\x81\x41", "\x81\x2D", "AB", "ab", "c"};
+const char* const kPieces[] = {"a", "b",   "so", "IL", "Soil", " ",  "  ",       "-",        "(",  ")",  "[",
+                               "]", "x-y", "土", "壤", "爸",   "职", "\x81\x41", "\x81\x2D", "AB", "ab", "c"};
 
 std::string RandomText(std::mt19937& random, size_t maxPieces) {
   std::string text;
@@ -95,8 +95,7 @@ TEST_P(DictScanDifferential, FindsWhatTheEntryByEntryDefinitionFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScramblingAndReading, DictScanDifferential,
-                         ::testing::Values(ScanCase{kUserDictionary, true}, ScanCase{0, true},
-                                           ScanCase{0, false}));
+                         ::testing::Values(ScanCase{kUserDictionary, true}, ScanCase{0, true}, ScanCase{0, false}));
 
 TEST(DictScan, SlotNormalisationEqualsTextNormalisation) {
   std::mt19937 random(77);

@@ -15,17 +15,17 @@ constexpr MatchMode kFuzzy = MatchMode::kFuzzy;
 std::vector<std::string> AllMatches(CDictDB& db, const std::string& query, MatchMode mode) {
   std::vector<std::string> found;
   std::string headword;
-  for (bool more = db.FindFirst(query, mode, headword); more; more = db.FindNext(headword)) found.push_back(headword);
+  for (bool more = db.FindFirst(query, mode, headword); more; more = db.FindNext(headword))
+    found.push_back(headword);
   return found;
 }
 
 using List = std::vector<std::string>;
 
 const Entries kEntries = {
-    {"topsoil", "表土"},          {"soil", "土壤"},       {"apple (fruit)", "苹果"},
-    {"Apple", "苹果树"},          {"soil science", "土壤学"}, {"nation", "国家"},
-    {"rotation", "轮作"},         {"ap-ple", "苹"},        {"barley", "大麦"},
-    {"soil", "泥土"},
+    {"topsoil", "表土"},        {"soil", "土壤"},   {"apple (fruit)", "苹果"}, {"Apple", "苹果树"},
+    {"soil science", "土壤学"}, {"nation", "国家"}, {"rotation", "轮作"},      {"ap-ple", "苹"},
+    {"barley", "大麦"},         {"soil", "泥土"},
 };
 
 TEST(DictSearch, PrefixSuffixAndFuzzyMatching) {

@@ -21,8 +21,7 @@ const char kPackageDamaged[] = "压缩词库有错误: %s";
 const char kStreamBroken[] = "压缩数据不完整";
 const char kBadLine[] = "第%ld行%s";
 const char kCountDisagrees[] = "第4行说有%ld个词条，实有%ld个";
-const char kCannotCreate[] =
-    "不能打开要创建的数据文件, 可能是此文件正在使用， 请切换当前词典后再试一次";
+const char kCannotCreate[] = "不能打开要创建的数据文件, 可能是此文件正在使用， 请切换当前词典后再试一次";
 const char kCannotCreateBecause[] = "不能创建数据文件 %s: %s";
 const char kExpanding[] =
     "正在解压缩《%s》词库，请稍候。\r\n如果此时程序异常退出, 请在下次启动前删除本目录中的 %s.dct "
@@ -122,9 +121,8 @@ bool CDictionaryInstaller::Expand(int number) {
     pipe_->SetAbort();
     const FileStatus& cause = dictionary_->Failure();
     // The table's own message names a file in use; any other cause is named.
-    ShowMessage(cause.error == EWOULDBLOCK || cause.ok()
-                    ? std::string(kCannotCreate)
-                    : Format(kCannotCreateBecause, cause.path, cause.Cause()));
+    ShowMessage(cause.error == EWOULDBLOCK || cause.ok() ? std::string(kCannotCreate)
+                                                         : Format(kCannotCreateBecause, cause.path, cause.Cause()));
     running_ = false;
     return false;
   }
@@ -136,8 +134,9 @@ bool CDictionaryInstaller::Expand(int number) {
 // Field widths the record file cannot hold mean a damaged package too.
 bool CDictionaryInstaller::ReadSourceHeader(const std::string& packagePath) {
   std::string marker, english, chinese, total;
-  bool read = pipe_->ReadLine(marker, kLineBuffer) && marker == kSourceMarker && pipe_->ReadLine(english, kLineBuffer) &&
-              pipe_->ReadLine(chinese, kLineBuffer) && pipe_->ReadLine(total, kLineBuffer);
+  bool read = pipe_->ReadLine(marker, kLineBuffer) && marker == kSourceMarker &&
+              pipe_->ReadLine(english, kLineBuffer) && pipe_->ReadLine(chinese, kLineBuffer) &&
+              pipe_->ReadLine(total, kLineBuffer);
   long englishWidth = read ? ParseDecimal(english) : 0;
   long chineseWidth = read ? ParseDecimal(chinese) : 0;
   if (!read || englishWidth < 1 || englishWidth > 255 || chineseWidth < 1 || chineseWidth > 255) {

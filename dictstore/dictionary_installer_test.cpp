@@ -131,8 +131,9 @@ TEST(DictionaryInstaller, AbortKeepsWhatWasExpandedSaysSoAndGoesOnWithTheNext) {
   EXPECT_LT(kept, 200000);
   EXPECT_EQ(EntryCount(dir, 1), 10);
   ASSERT_EQ(host.Messages().size(), 1u);
-  EXPECT_EQ(host.Messages()[0], "《普通农业学》词库的解压缩已中断，保留了已解出的" + std::to_string(kept) +
-                                    "个词条。\r\n如需完整的词库，请删除本目录中的 diagr.dct 文件后重新启动，系统将重建词库。");
+  EXPECT_EQ(host.Messages()[0],
+            "《普通农业学》词库的解压缩已中断，保留了已解出的" + std::to_string(kept) +
+                "个词条。\r\n如需完整的词库，请删除本目录中的 diagr.dct 文件后重新启动，系统将重建词库。");
 
   // Every kept entry is whole: the line the abort cut short is dropped.
   CDictDB db;
@@ -223,7 +224,8 @@ TEST(DictionaryInstaller, ATruncatedPackageIsReportedAndLeavesNoDataFile) {
   ASSERT_TRUE(WriteFileBytes(dir.Path("diagr.zpk"), package.substr(0, package.size() / 2)));
   CDictionaryInstaller installer(dir.path());
   RunToEnd(installer);
-  EXPECT_EQ(host.Messages(), std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk") + "\r\n压缩数据不完整"});
+  EXPECT_EQ(host.Messages(),
+            std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk") + "\r\n压缩数据不完整"});
   EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct")));
   EXPECT_EQ(EntryCount(dir, 1), 3);
 }
@@ -253,7 +255,8 @@ TEST(DictionaryInstaller, APackageWithADamagedTextIsRefusedWithItsCause) {
     ASSERT_TRUE(MakePackage(dir, 1, Source(3)));
     CDictionaryInstaller installer(dir.path());
     RunToEnd(installer);
-    EXPECT_EQ(host.Messages(), std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk") + "\r\n" + c.cause})
+    EXPECT_EQ(host.Messages(),
+              std::vector<std::string>{"压缩词库有错误: " + dir.Path("diagr.zpk") + "\r\n" + c.cause})
         << c.cause;
     EXPECT_FALSE(CStdioFile::Exists(dir.Path("diagr.dct"))) << c.cause;
     EXPECT_EQ(EntryCount(dir, 1), 3) << c.cause;

@@ -25,9 +25,9 @@ class CImportText {
   static constexpr size_t kMaxLineBytes = 4096;
 
   struct Line {
-    long number = 0;       // counted from 1
-    std::string text;      // GBK, without its line end
-    const char* problem;   // nullptr, or why the line is no text (GBK)
+    long number = 0;      // counted from 1
+    std::string text;     // GBK, without its line end
+    const char* problem;  // nullptr, or why the line is no text (GBK)
   };
 
   // Reads the file from its position to its end. False when a read fails

@@ -213,7 +213,8 @@ std::vector<std::pair<const char*, std::string>> DemandingInputs() {
   std::string farBack = "ba" + std::string(40000, 'a') + std::string(1500000, 'b') + std::string(40000, 'a') + "ba";
   std::string mixed = RandomBytes(70000, 5) + std::string(600000, 'q') + RandomBytes(70000, 5) + SampleText(400000);
   std::string runs;
-  for (int i = 0; i < 40; ++i) runs += std::string(9000 + i * 997, static_cast<char>('A' + i % 7)) + RandomBytes(3000, i);
+  for (int i = 0; i < 40; ++i)
+    runs += std::string(9000 + i * 997, static_cast<char>('A' + i % 7)) + RandomBytes(3000, i);
   return {
       {"empty", ""},
       {"one byte", "\xff"},
@@ -221,7 +222,8 @@ std::vector<std::pair<const char*, std::string>> DemandingInputs() {
       {"strings that have left the output window", farBack},
       {"random, runs and text through resets", mixed},
       {"runs between random stretches", runs},
-      {"every byte pair", [] {
+      {"every byte pair",
+       [] {
          std::string pairs;
          for (int a = 0; a < 256; ++a)
            for (int b = 0; b < 256; ++b) pairs += {static_cast<char>(a), static_cast<char>(b)};

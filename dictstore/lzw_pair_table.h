@@ -7,10 +7,9 @@
 // result is the next lookup's prefix, so the lookup's memory latency is
 // what limits the packer: the tables are kept small. Pairs of two bytes,
 // the first step of every phrase, have a directly indexed table of their
-// own. Longer pairs go to a table at most half full: a slot (4 bytes, 65536 of them, linear probing) holds a code and a
-// 17-bit fingerprint of its pair; the pair itself, kept by code, is
-// compared only when the fingerprint matches, a comparison the processor
-// can make beside the next lookup.
+// own. Longer pairs go to a table at most half full: a slot (4 bytes, 65536 of them, linear probing) holds a code
+// and a 17-bit fingerprint of its pair; the pair itself, kept by code, is compared only when the fingerprint
+// matches, a comparison the processor can make beside the next lookup.
 //
 // Owned by one codec; allocates its 512 KiB once, in the constructor.
 #pragma once
@@ -86,7 +85,7 @@ class CLzwPairTable {
                 "the table stays at most half full, so a free slot is always found");
 
   std::unique_ptr<uint32_t[]> slots_;
-  std::unique_ptr<uint32_t[]> pairs_;  // by code
+  std::unique_ptr<uint32_t[]> pairs_;      // by code
   std::unique_ptr<uint16_t[]> bytePairs_;  // by pair: the code, or 0
   uint32_t missPair_ = 0;
   uint32_t missContent_ = 0;

@@ -37,8 +37,8 @@ bool CDBF::ForEachStoredBlock(const StoredBlockTaker& take) {
 
   CFileView view;
   if (MapView(view) && view.size() >= tableEnd) {
-    const size_t roomy = view.size() >= header + kRecordBlockSlack
-                             ? (view.size() - header - kRecordBlockSlack) / recordBytes : 0;
+    const size_t roomy =
+        view.size() >= header + kRecordBlockSlack ? (view.size() - header - kRecordBlockSlack) / recordBytes : 0;
     const int32_t inPlace = static_cast<int32_t>(std::min<size_t>(roomy, static_cast<size_t>(count)));
     for (int32_t first = 0; first < count;) {
       const size_t limit = static_cast<size_t>(first < inPlace ? inPlace : count);
@@ -49,8 +49,7 @@ bool CDBF::ForEachStoredBlock(const StoredBlockTaker& take) {
         buffer.resize(records * recordBytes + kRecordBlockSlack);
         stored = buffer.data();
       }
-      assert(first >= inPlace ||
-             stored + records * recordBytes + kRecordBlockSlack <= view.data() + view.size());
+      assert(first >= inPlace || stored + records * recordBytes + kRecordBlockSlack <= view.data() + view.size());
       if (!take(first, stored, records, offsetOf(first))) return true;
       first += static_cast<int32_t>(records);
     }

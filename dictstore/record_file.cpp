@@ -89,7 +89,8 @@ bool CDBF::FlushHeader() {
   if (!headerDirty_ || !IsOpen()) return true;
   unsigned char bytes[4];
   EncodeFixed32(bytes, static_cast<uint32_t>(recordCount_));
-  if (Seek(dbf::kCountOffset, begin) != dbf::kCountOffset || Write(bytes, sizeof bytes) != sizeof bytes) return false;
+  if (Seek(dbf::kCountOffset, begin) != dbf::kCountOffset || Write(bytes, sizeof bytes) != sizeof bytes)
+    return false;
   headerDirty_ = false;
   return true;
 }
@@ -137,7 +138,8 @@ bool CDBF::ReadHeader() {
   recordCount_ = 0;
   int64_t length = GetLength();
   unsigned char prefix[dbf::kPrefixSize];
-  if (length < dbf::kPrefixSize || Seek(0, begin) != 0 || Read(prefix, sizeof prefix) != sizeof prefix) return false;
+  if (length < dbf::kPrefixSize || Seek(0, begin) != 0 || Read(prefix, sizeof prefix) != sizeof prefix)
+    return false;
   if (prefix[0] != dbf::kVersion && prefix[0] != dbf::kVersionWithMemo) return false;
   int32_t count = static_cast<int32_t>(DecodeFixed32(prefix + dbf::kCountOffset));
   int header = static_cast<int16_t>(DecodeFixed16(prefix + dbf::kHeaderLengthOffset));

@@ -95,8 +95,8 @@ TEST_F(RecordIndex, TextOrderIsByUnsignedBytesAfterNormalisation) {
   ASSERT_TRUE(table.OpenIndex("folded"));
   std::vector<std::string> keys;
   for (const std::string& text : FieldInOrder(table, 0)) keys.push_back(table.NormalizeKey(text));
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"", "apple", "apple", "apple", "apple pie", "banana", "zebra", "zebra", "土壤"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"", "apple", "apple", "apple", "apple pie", "banana", "zebra", "zebra",
+                                            "土壤"}));
 }
 
 TEST_F(RecordIndex, NumericFieldsSortByValue) {
@@ -140,7 +140,8 @@ TEST_F(RecordIndex, LargeSortMatchesAReferenceOrder) {
   ASSERT_EQ(bytes.size(), 12u + 4 * rows.size());
   std::vector<int32_t> records;
   for (size_t i = 0; i < rows.size(); ++i)
-    records.push_back(static_cast<int32_t>(DecodeFixed32(reinterpret_cast<const unsigned char*>(&bytes[12 + 4 * i]))));
+    records.push_back(
+        static_cast<int32_t>(DecodeFixed32(reinterpret_cast<const unsigned char*>(&bytes[12 + 4 * i]))));
   std::sort(records.begin(), records.end());
   for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) ASSERT_EQ(records[i], i);
 }

@@ -21,8 +21,8 @@ class RecordSearch : public ::testing::Test {
     table.SetScrambleMode(kScrambleKeyByte);
     ASSERT_TRUE(table.CreateTable("t"));
     ASSERT_TRUE(FillTable(table, rows));
-    options = std::make_unique<CDBF::ScopedReadOptions>(
-        table, ReadOptions().WithFoldCase(true).WithReverseText(reversed));
+    options = std::make_unique<CDBF::ScopedReadOptions>(table,
+                                                        ReadOptions().WithFoldCase(true).WithReverseText(reversed));
     ASSERT_TRUE(table.BuildIndex("i", 0));
     ASSERT_TRUE(table.OpenIndex("i"));
   }

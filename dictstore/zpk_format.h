@@ -21,8 +21,7 @@ static_assert(sizeof(kIdentification) <= kHeaderSize, "identification fits the h
 // Fills header[0..kHeaderSize) with the identification block.
 inline void FillHeader(unsigned char* header) {
   for (size_t i = 0; i < kHeaderSize; ++i) header[i] = 0;
-  for (size_t i = 0; kIdentification[i] != '\0'; ++i)
-    header[i] = static_cast<unsigned char>(kIdentification[i]);
+  for (size_t i = 0; kIdentification[i] != '\0'; ++i) header[i] = static_cast<unsigned char>(kIdentification[i]);
 }
 
 // Control codes; 0..255 stand for the byte itself.
@@ -34,7 +33,7 @@ constexpr int32_t kFirstFreeCode = 259;
 constexpr int32_t kFreeMarker = -1;
 constexpr int kMinWidth = 9;
 constexpr int kMaxWidth = 15;
-constexpr int32_t kMaxCode = (1 << kMaxWidth) - 1;  // 32767
+constexpr int32_t kMaxCode = (1 << kMaxWidth) - 1;                // 32767
 constexpr int32_t kLargestCodeOfMinWidth = (1 << kMinWidth) - 1;  // 511
 
 // The dictionary: blocks of entries, indexed by code, enough for every

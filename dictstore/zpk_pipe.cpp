@@ -93,8 +93,8 @@ void CZpkPipe::Pause(int milliseconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (auto now = std::chrono::steady_clock::now(); now < deadline && !IsAborted();
        now = std::chrono::steady_clock::now()) {
-    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline - now,
-                                                                              std::chrono::milliseconds(1)));
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(1)));
   }
 }
 
@@ -134,8 +134,7 @@ CZpkPipe::WaitResult CZpkPipe::WaitUntil(Ready ready) {
 
 // Producer: waits until the consumer has taken the previous fill.
 bool CZpkPipe::AcquireHandover() {
-  const WaitResult result =
-      WaitUntil([this] { return handoverLength_.load(std::memory_order_acquire) == 0; });
+  const WaitResult result = WaitUntil([this] { return handoverLength_.load(std::memory_order_acquire) == 0; });
   if (result == WaitResult::kReady) return true;
   if (result == WaitResult::kTimedOut) {
     ShowMessage(kWriteTimeoutMessage);

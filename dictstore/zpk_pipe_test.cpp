@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/message_host.h"
-#include "platform/thread_start.h"
 #include "platform/test_dir.h"
+#include "platform/thread_start.h"
 
 namespace tevo {
 namespace {

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!tevo::fuzz::WriteScratch("import.txt", data, size)) return 0;
   tevo::CStdioFile file;
-  if (!file.Open(tevo::fuzz::ScratchDirectory() + "/import.txt", tevo::CStdioFile::modeRead | tevo::CStdioFile::typeText))
+  if (!file.Open(tevo::fuzz::ScratchDirectory() + "/import.txt",
+                 tevo::CStdioFile::modeRead | tevo::CStdioFile::typeText))
     return 0;
   tevo::CDictDB db;
   db.SetDirectory(tevo::fuzz::ScratchDirectory());

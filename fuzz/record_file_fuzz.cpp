@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* index = data + 2;
   const uint8_t* table = index + indexSize;
   size_t tableSize = size - 2 - indexSize;
-  if (!tevo::fuzz::WriteScratch("fz.dct", table, tableSize) || !tevo::fuzz::WriteScratch("fzeo.dcx", index, indexSize))
+  if (!tevo::fuzz::WriteScratch("fz.dct", table, tableSize) ||
+      !tevo::fuzz::WriteScratch("fzeo.dcx", index, indexSize))
     return 0;
 
   for (int32_t mode = 0; mode <= 2; ++mode) {

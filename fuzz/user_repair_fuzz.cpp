@@ -18,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tevo::RepairUserDictionary(directory, report);
   quiet.Clear();
   if (!report.keptPath.empty()) std::remove(report.keptPath.c_str());
-  for (const char* index : {"eo", "er", "co", "cr"})
-    std::remove((directory + "/diuse" + index + ".dcx").c_str());
+  for (const char* index : {"eo", "er", "co", "cr"}) std::remove((directory + "/diuse" + index + ".dcx").c_str());
   return 0;
 }

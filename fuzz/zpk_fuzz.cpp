@@ -22,7 +22,8 @@ namespace {
 // collects what it is given.
 class MemoryCodec : public tevo::CLzwCodec {
  public:
-  MemoryCodec(const uint8_t* data, size_t size, bool lendWindow) : data_(data), size_(size), lendWindow_(lendWindow) {}
+  MemoryCodec(const uint8_t* data, size_t size, bool lendWindow)
+      : data_(data), size_(size), lendWindow_(lendWindow) {}
   int GetByte() override { return position_ < size_ ? data_[position_++] : -1; }
   int RefillInput() override {
     const int byte = GetByte();
@@ -58,8 +59,8 @@ bool WritePackage(const uint8_t* data, size_t size) {
   if (!file) return false;
   unsigned char header[tevo::zpk::kHeaderSize];
   tevo::zpk::FillHeader(header);
-  bool written = fwrite(header, 1, sizeof header, file) == sizeof header &&
-                 (size == 0 || fwrite(data, 1, size, file) == size);
+  bool written =
+      fwrite(header, 1, sizeof header, file) == sizeof header && (size == 0 || fwrite(data, 1, size, file) == size);
   return fclose(file) == 0 && written;
 }
 

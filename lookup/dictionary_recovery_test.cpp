@@ -67,8 +67,8 @@ TEST(DictionaryRecovery, WhatCannotBeExpandedAgainIsLeftAsItIs) {
   struct Case {
     const char* name;
     int number;
-    bool damage;          // cut the data file short
-    bool removeData;      // remove the data file
+    bool damage;      // cut the data file short
+    bool removeData;  // remove the data file
     bool removePackage;
   } cases[] = {
       {"user dictionary", kUserDictionary, true, false, false},

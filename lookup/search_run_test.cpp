@@ -99,7 +99,9 @@ TEST(SearchRun, FirstBatchTellsTheQueryLanguage) {
   const struct {
     const char* query;
     int language;
-  } cases[] = {{"soil", CDictDB::kEnglish}, {"土", CDictDB::kChinese}, {"zzz", CDictDB::kEnglish},
+  } cases[] = {{"soil", CDictDB::kEnglish},
+               {"土", CDictDB::kChinese},
+               {"zzz", CDictDB::kEnglish},
                {"水稻", CDictDB::kChinese}};
   for (const auto& c : cases) {
     DictFixture f(Entries{{"soil", "土壤"}});

@@ -26,7 +26,8 @@ class SuggestionList {
   void AddAt(int32_t position) {
     std::string headword;
     if (Full() || !db_.GoTo(position) || !db_.GetCurrentField(side_, headword)) return;
-    if (std::find(headwords_.begin(), headwords_.end(), headword) == headwords_.end()) headwords_.push_back(headword);
+    if (std::find(headwords_.begin(), headwords_.end(), headword) == headwords_.end())
+      headwords_.push_back(headword);
   }
   std::vector<std::string> Take() { return std::move(headwords_); }
 

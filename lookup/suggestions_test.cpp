@@ -45,7 +45,8 @@ class SuggestionQualityTest : public ::testing::Test {
   // search must miss.
   static std::vector<std::string> SuggestFor(const std::string& query) {
     std::string found;
-    EXPECT_FALSE(fixture->db.FindFirst(query, MatchMode::kPrefix, found)) << query << " is found as it is: " << found;
+    EXPECT_FALSE(fixture->db.FindFirst(query, MatchMode::kPrefix, found))
+        << query << " is found as it is: " << found;
     return Suggest(fixture->db, query, *lists);
   }
 
@@ -70,36 +71,86 @@ TEST_F(SuggestionQualityTest, TheMeantHeadwordIsAmongTheFirstThree) {
     const char* meant;
   } cases[] = {
       // Plurals.
-      {"fertilizers", "fertilizer"}, {"tractors", "tractor"}, {"seedlings", "seedling"},
-      {"orchards", "orchard"}, {"berries", "berry"}, {"leaves", "leaf"}, {"potatoes", "potato"},
-      {"knives", "knife"}, {"sheeps", "sheep"},
+      {"fertilizers", "fertilizer"},
+      {"tractors", "tractor"},
+      {"seedlings", "seedling"},
+      {"orchards", "orchard"},
+      {"berries", "berry"},
+      {"leaves", "leaf"},
+      {"potatoes", "potato"},
+      {"knives", "knife"},
+      {"sheeps", "sheep"},
       // Irregular forms.
-      {"mice", "mouse"}, {"geese", "goose"}, {"oxen", "ox"}, {"children", "child"}, {"teeth", "tooth"},
-      {"feet", "foot"}, {"grew", "grow"}, {"dug", "dig"}, {"bred", "breed"},
+      {"mice", "mouse"},
+      {"geese", "goose"},
+      {"oxen", "ox"},
+      {"children", "child"},
+      {"teeth", "tooth"},
+      {"feet", "foot"},
+      {"grew", "grow"},
+      {"dug", "dig"},
+      {"bred", "breed"},
       // Past tenses.
-      {"irrigated", "irrigate"}, {"plowed", "plow"}, {"harvested", "harvest"}, {"cropped", "crop"},
-      {"fertilized", "fertilize"}, {"grazed", "graze"}, {"dried", "dry"},
+      {"irrigated", "irrigate"},
+      {"plowed", "plow"},
+      {"harvested", "harvest"},
+      {"cropped", "crop"},
+      {"fertilized", "fertilize"},
+      {"grazed", "graze"},
+      {"dried", "dry"},
       // Gerunds.
-      {"harvesting", "harvest"}, {"plowing", "plow"}, {"irrigating", "irrigate"}, {"weeding", "weed"},
-      {"sowing", "sow"}, {"grazing", "graze"}, {"mowing", "mow"},
+      {"harvesting", "harvest"},
+      {"plowing", "plow"},
+      {"irrigating", "irrigate"},
+      {"weeding", "weed"},
+      {"sowing", "sow"},
+      {"grazing", "graze"},
+      {"mowing", "mow"},
       // British spellings.
-      {"fertiliser", "fertilizer"}, {"ploughs", "plow"}, {"plough", "plow"}, {"colour", "color"},
-      {"labour", "labor"}, {"harbour", "harbor"}, {"organisation", "organization"}, {"mould", "mold"},
-      {"sulphur", "sulfur"}, {"centre", "center"}, {"fibre", "fiber"}, {"defence", "defense"},
-      {"analyse", "analyze"}, {"travelled", "travel"},
+      {"fertiliser", "fertilizer"},
+      {"ploughs", "plow"},
+      {"plough", "plow"},
+      {"colour", "color"},
+      {"labour", "labor"},
+      {"harbour", "harbor"},
+      {"organisation", "organization"},
+      {"mould", "mold"},
+      {"sulphur", "sulfur"},
+      {"centre", "center"},
+      {"fibre", "fiber"},
+      {"defence", "defense"},
+      {"analyse", "analyze"},
+      {"travelled", "travel"},
       // A letter doubled, dropped or wrong.
-      {"iriigation", "irrigation"}, {"irigation", "irrigation"}, {"fertillizer", "fertilizer"},
-      {"pestiside", "pesticide"}, {"herbicde", "herbicide"}, {"grenhouse", "greenhouse"},
-      {"tracter", "tractor"}, {"wheet", "wheat"}, {"barly", "barley"}, {"agricultre", "agriculture"},
-      {"sorgum", "sorghum"}, {"livestok", "livestock"},
+      {"iriigation", "irrigation"},
+      {"irigation", "irrigation"},
+      {"fertillizer", "fertilizer"},
+      {"pestiside", "pesticide"},
+      {"herbicde", "herbicide"},
+      {"grenhouse", "greenhouse"},
+      {"tracter", "tractor"},
+      {"wheet", "wheat"},
+      {"barly", "barley"},
+      {"agricultre", "agriculture"},
+      {"sorgum", "sorghum"},
+      {"livestok", "livestock"},
       // Two letters swapped.
-      {"irrigaiton", "irrigation"}, {"fetrilizer", "fertilizer"}, {"hravest", "harvest"}, {"siol", "soil"},
-      {"cattel", "cattle"}, {"feild", "field"}, {"whaet", "wheat"},
+      {"irrigaiton", "irrigation"},
+      {"fetrilizer", "fertilizer"},
+      {"hravest", "harvest"},
+      {"siol", "soil"},
+      {"cattel", "cattle"},
+      {"feild", "field"},
+      {"whaet", "wheat"},
       // The first letter lost: only then another first letter.
       {"rrigation", "irrigation"},
       // Chinese keys with a character too many, or missing at the front.
-      {"水稻田地", "水稻田"}, {"拖拉机手", "拖拉机"}, {"温室大棚", "温室"}, {"有机肥料袋", "有机肥料"},
-      {"果园里", "果园"}, {"稻田", "水稻田"},
+      {"水稻田地", "水稻田"},
+      {"拖拉机手", "拖拉机"},
+      {"温室大棚", "温室"},
+      {"有机肥料袋", "有机肥料"},
+      {"果园里", "果园"},
+      {"稻田", "水稻田"},
   };
   int checked = 0;
   for (const auto& c : cases) {

@@ -37,11 +37,30 @@ std::string Without(const std::string& word, size_t count) { return word.substr(
 // Pairs of endings or parts that British and American spelling write
 // differently, British first. Whole-word pairs are marked by a leading '^'.
 const std::pair<const char*, const char*> kSpellingPairs[] = {
-    {"isation", "ization"}, {"ise", "ize"},   {"ised", "ized"},     {"ising", "izing"}, {"iser", "izer"},
-    {"isers", "izers"},     {"ises", "izes"}, {"yse", "yze"},       {"ysed", "yzed"},   {"our", "or"},
-    {"ours", "ors"},        {"tre", "ter"},   {"tres", "ters"},     {"ogue", "og"},     {"ence", "ense"},
-    {"^plough", "^plow"},   {"^mould", "^mold"}, {"^moult", "^molt"}, {"^grey", "^gray"}, {"^sulph", "^sulf"},
-    {"^ae", "^e"},          {"^oe", "^e"},    {"^manoeuvre", "^maneuver"}, {"^tyre", "^tire"},
+    {"isation", "ization"},
+    {"ise", "ize"},
+    {"ised", "ized"},
+    {"ising", "izing"},
+    {"iser", "izer"},
+    {"isers", "izers"},
+    {"ises", "izes"},
+    {"yse", "yze"},
+    {"ysed", "yzed"},
+    {"our", "or"},
+    {"ours", "ors"},
+    {"tre", "ter"},
+    {"tres", "ters"},
+    {"ogue", "og"},
+    {"ence", "ense"},
+    {"^plough", "^plow"},
+    {"^mould", "^mold"},
+    {"^moult", "^molt"},
+    {"^grey", "^gray"},
+    {"^sulph", "^sulf"},
+    {"^ae", "^e"},
+    {"^oe", "^e"},
+    {"^manoeuvre", "^maneuver"},
+    {"^tyre", "^tire"},
 };
 
 // Replaces `from` by `to` at the word's start (whole-word pairs) or end.

@@ -16,16 +16,29 @@ TEST(WordFormsTest, RegularEndingsGiveTheBaseForm) {
     const char* word;
     const char* base;
   } cases[] = {
-      {"fertilizers", "fertilizer"}, {"boxes", "box"},    {"berries", "berry"},   {"knives", "knife"},
-      {"leaves", "leaf"},            {"irrigated", "irrigate"}, {"plowed", "plow"}, {"planned", "plan"},
-      {"dried", "dry"},              {"harvesting", "harvest"}, {"grazing", "graze"}, {"cropping", "crop"},
-      {"dying", "die"},              {"bigger", "big"},   {"happiest", "happy"},  {"travelled", "travel"},
+      {"fertilizers", "fertilizer"},
+      {"boxes", "box"},
+      {"berries", "berry"},
+      {"knives", "knife"},
+      {"leaves", "leaf"},
+      {"irrigated", "irrigate"},
+      {"plowed", "plow"},
+      {"planned", "plan"},
+      {"dried", "dry"},
+      {"harvesting", "harvest"},
+      {"grazing", "graze"},
+      {"cropping", "crop"},
+      {"dying", "die"},
+      {"bigger", "big"},
+      {"happiest", "happy"},
+      {"travelled", "travel"},
   };
   for (const auto& c : cases) EXPECT_TRUE(Holds(RegularBaseForms(c.word), c.base)) << c.word;
 }
 
 TEST(WordFormsTest, WordsWithoutAnEndingHaveNoBaseForm) {
-  for (const char* word : {"grass", "virus", "soil", "is", "s", ""}) EXPECT_TRUE(RegularBaseForms(word).empty()) << word;
+  for (const char* word : {"grass", "virus", "soil", "is", "s", ""})
+    EXPECT_TRUE(RegularBaseForms(word).empty()) << word;
 }
 
 TEST(WordFormsTest, SpellingsGoBothWays) {
@@ -33,10 +46,17 @@ TEST(WordFormsTest, SpellingsGoBothWays) {
     const char* british;
     const char* american;
   } pairs[] = {
-      {"fertiliser", "fertilizer"}, {"organisation", "organization"}, {"colour", "color"},
-      {"centre", "center"},         {"plough", "plow"},               {"ploughing", "plowing"},
-      {"analyse", "analyze"},       {"travelled", "traveled"},        {"defence", "defense"},
-      {"sulphur", "sulfur"},        {"mould", "mold"},
+      {"fertiliser", "fertilizer"},
+      {"organisation", "organization"},
+      {"colour", "color"},
+      {"centre", "center"},
+      {"plough", "plow"},
+      {"ploughing", "plowing"},
+      {"analyse", "analyze"},
+      {"travelled", "traveled"},
+      {"defence", "defense"},
+      {"sulphur", "sulfur"},
+      {"mould", "mold"},
   };
   for (const auto& p : pairs) {
     EXPECT_TRUE(Holds(SpellingVariants(p.british), p.american)) << p.british;

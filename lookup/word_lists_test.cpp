@@ -27,7 +27,7 @@ TEST(WordListsTest, FindsEveryLineOfASortedList) {
   EXPECT_TRUE(lists.IrregularBases("").empty());
   EXPECT_EQ(lists.Rank("a"), 5);
   EXPECT_EQ(lists.Rank("the"), 1);
-  EXPECT_EQ(lists.Rank("soil"), 1800);  // a CR LF line
+  EXPECT_EQ(lists.Rank("soil"), 1800);                    // a CR LF line
   EXPECT_EQ(lists.Rank("zebra"), CWordLists::kUnranked);  // no number
   EXPECT_EQ(lists.Rank("far"), CWordLists::kUnranked);
 }

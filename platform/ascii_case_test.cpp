@@ -16,8 +16,19 @@ TEST(AsciiCase, FoldsOnlyCapitalsBytewiseOrByCharacter) {
       {"Soil TEST-09", "soil test-09", "soil test-09"},
       {"", "", ""},
       {"[Z]@`{", "[z]@`{", "[z]@`{"},
-      {"\x81" "A", "\x81" "a", "\x81" "A"},
-      {"x\x81" "A" "B", "x\x81" "ab", "x\x81" "Ab"},
+      {"\x81"
+       "A",
+       "\x81"
+       "a",
+       "\x81"
+       "A"},
+      {"x\x81"
+       "A"
+       "B",
+       "x\x81"
+       "ab",
+       "x\x81"
+       "Ab"},
       {"B\x81", "b\x81", "b\x81"},  // a lead byte at the end stands alone
   };
   for (const Case& c : cases) {

@@ -10,10 +10,8 @@ namespace {
 
 CObject* CreateDoubleArray() { return new (std::nothrow) CDoubleArray; }
 CObject* CreateFloatArray() { return new (std::nothrow) CFloatArray; }
-const CRuntimeClass kDoubleArrayClass = {"CDoubleArray", 100, CreateDoubleArray,
-                                         &CDWordArray::RuntimeClass()};
-const CRuntimeClass kFloatArrayClass = {"CFloatArray", 100, CreateFloatArray,
-                                        &CDWordArray::RuntimeClass()};
+const CRuntimeClass kDoubleArrayClass = {"CDoubleArray", 100, CreateDoubleArray, &CDWordArray::RuntimeClass()};
+const CRuntimeClass kFloatArrayClass = {"CFloatArray", 100, CreateFloatArray, &CDWordArray::RuntimeClass()};
 
 void SplitDouble(double value, uint32_t& low, uint32_t& high) {
   uint64_t image = 0;

@@ -8,8 +8,7 @@ namespace tevo {
 namespace {
 
 CObject* CreateObjectArray() { return new (std::nothrow) CObArray; }
-const CRuntimeClass kObjectArrayClass = {"CObArray", 0, CreateObjectArray,
-                                         &CObject::RuntimeClass()};
+const CRuntimeClass kObjectArrayClass = {"CObArray", 0, CreateObjectArray, &CObject::RuntimeClass()};
 
 }  // namespace
 

@@ -8,8 +8,7 @@ namespace tevo {
 namespace {
 
 CObject* CreateStringArray() { return new (std::nothrow) CStringArray; }
-const CRuntimeClass kStringArrayClass = {"CStringArray", 0, CreateStringArray,
-                                         &CObject::RuntimeClass()};
+const CRuntimeClass kStringArrayClass = {"CStringArray", 0, CreateStringArray, &CObject::RuntimeClass()};
 const std::string kEmpty;
 
 }  // namespace

@@ -8,8 +8,7 @@ namespace tevo {
 namespace {
 
 CObject* CreateWordArray() { return new (std::nothrow) CDWordArray; }
-const CRuntimeClass kWordArrayClass = {"CDWordArray", 0, CreateWordArray,
-                                       &CObject::RuntimeClass()};
+const CRuntimeClass kWordArrayClass = {"CDWordArray", 0, CreateWordArray, &CObject::RuntimeClass()};
 
 }  // namespace
 

@@ -40,13 +40,9 @@ bool IsAscii(const std::string& text) {
 
 }  // namespace
 
-std::string GbkToUtf8(const std::string& gbk) {
-  return IsAscii(gbk) ? gbk : Convert("UTF-8", "GBK", gbk);
-}
+std::string GbkToUtf8(const std::string& gbk) { return IsAscii(gbk) ? gbk : Convert("UTF-8", "GBK", gbk); }
 
-std::string Utf8ToGbk(const std::string& utf8) {
-  return IsAscii(utf8) ? utf8 : Convert("GBK", "UTF-8", utf8);
-}
+std::string Utf8ToGbk(const std::string& utf8) { return IsAscii(utf8) ? utf8 : Convert("GBK", "UTF-8", utf8); }
 
 bool IsValidUtf8(const std::string& bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -13,11 +13,19 @@ TEST(GbkWalk, CutsOnlyAtCharacterBoundaries) {
     size_t limit;
     std::string prefix;
   } cases[] = {
-      {"\x80" "ab", 1, "\x80"},
+      {"\x80"
+       "ab",
+       1, "\x80"},
       {"\x80\x80", 1, "\x80"},
-      {"\xFF" "a", 1, "\xFF"},
-      {"\xB0\xA1" "a", 1, ""},
-      {"\xB0\xA1" "a", 2, "\xB0\xA1"},
+      {"\xFF"
+       "a",
+       1, "\xFF"},
+      {"\xB0\xA1"
+       "a",
+       1, ""},
+      {"\xB0\xA1"
+       "a",
+       2, "\xB0\xA1"},
       {"a\xB0\xA1", 2, "a"},
       {"a\x81", 2, "a\x81"},
       {"\x81\x40\x80", 3, "\x81\x40\x80"},
@@ -33,7 +41,10 @@ TEST(GbkWalk, LeadBytesAreExactly0x81To0xFE) {
   EXPECT_TRUE(IsGbkLeadByte(0xFE));
   EXPECT_FALSE(IsGbkLeadByte(0xFF));
   EXPECT_FALSE(IsGbkLeadByte('A'));
-  EXPECT_EQ(GbkCharWidth("\x80" "A", 0), 1u);
+  EXPECT_EQ(GbkCharWidth("\x80"
+                         "A",
+                         0),
+            1u);
   EXPECT_EQ(GbkCharWidth("\xB0", 0), 1u);
 }
 

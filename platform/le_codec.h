@@ -21,9 +21,7 @@ inline void EncodeFixed64(unsigned char* dst, uint64_t value) {
   for (int i = 0; i < 8; ++i) dst[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-inline uint16_t DecodeFixed16(const unsigned char* src) {
-  return static_cast<uint16_t>(src[0] | (src[1] << 8));
-}
+inline uint16_t DecodeFixed16(const unsigned char* src) { return static_cast<uint16_t>(src[0] | (src[1] << 8)); }
 
 inline uint32_t DecodeFixed32(const unsigned char* src) {
   uint32_t value = 0;

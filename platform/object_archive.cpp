@@ -32,9 +32,7 @@ void CArchive::WriteDWord(uint32_t value) {
   WriteBytes(bytes, sizeof bytes);
 }
 
-void CArchive::WriteBytes(const void* data, size_t size) {
-  buffer_.append(static_cast<const char*>(data), size);
-}
+void CArchive::WriteBytes(const void* data, size_t size) { buffer_.append(static_cast<const char*>(data), size); }
 
 void CArchive::WriteCount(uint32_t count) {
   if (count < 0xFFFF) {

@@ -15,8 +15,7 @@ constexpr size_t kMaxArchiveFileBytes = 4u << 20;
 
 // The cause when the file cannot be opened or read, or is larger than
 // maxBytes (EFBIG).
-FileStatus ReadArchiveFile(const std::string& path, std::string& bytes,
-                     size_t maxBytes = kMaxArchiveFileBytes);
+FileStatus ReadArchiveFile(const std::string& path, std::string& bytes, size_t maxBytes = kMaxArchiveFileBytes);
 // Creates (or replaces, see output_target.h) the file with exactly these
 // bytes; the cause when it cannot.
 FileStatus WriteArchiveFile(const std::string& path, const std::string& bytes);

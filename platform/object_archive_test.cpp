@@ -68,11 +68,10 @@ TEST(ObjectArchive, ClassTagsShareOneCounterWithObjects) {
   out.WriteObject(&factors);  // class 3, object 4
   out.WriteObject(&more);     // reference to class 1, object 5
   out.WriteObject(nullptr);
-  const std::string expected =
-      Bytes({0xFF, 0xFF, 0, 0, 12, 0}) + "CStringArray" + Bytes({2, 0, 2, 0xC3, 0xD7, 2}) + "ab" +
-      Bytes({0xFF, 0xFF, 100, 0, 12, 0}) + "CDoubleArray" +
-      Bytes({2, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}) + Bytes({0x01, 0x80, 1, 0, 1}) + "c" +
-      Bytes({0, 0});
+  const std::string expected = Bytes({0xFF, 0xFF, 0, 0, 12, 0}) + "CStringArray" + Bytes({2, 0, 2, 0xC3, 0xD7, 2}) +
+                               "ab" + Bytes({0xFF, 0xFF, 100, 0, 12, 0}) + "CDoubleArray" +
+                               Bytes({2, 0, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}) + Bytes({0x01, 0x80, 1, 0, 1}) + "c" +
+                               Bytes({0, 0});
   EXPECT_EQ(out.bytes(), expected);
 
   CArchive in(out.bytes());

@@ -79,8 +79,7 @@ void CStdioFile::Close() {
 }
 
 void CStdioFile::DropReadAhead() {
-  if (read_pos_ < read_ahead_.size())
-    lseek(fd_, -static_cast<off_t>(read_ahead_.size() - read_pos_), SEEK_CUR);
+  if (read_pos_ < read_ahead_.size()) lseek(fd_, -static_cast<off_t>(read_ahead_.size() - read_pos_), SEEK_CUR);
   read_ahead_.clear();
   read_pos_ = 0;
 }

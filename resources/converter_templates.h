@@ -48,13 +48,12 @@ inline constexpr ControlTemplate kConverterControls[] = {
     {kMaintainButton, ControlKind::kPushButton, "&M 维护", 177, 109, 34, 13},
     {kCancelButton, ControlKind::kPushButton, "&X 关闭", 177, 135, 34, 13},
 };
-inline constexpr DialogTemplate kConverterTemplate = {
-    kConverterDialog,
-    "单 位 转 化 器",
-    221,
-    155,
-    kConverterControls,
-    sizeof kConverterControls / sizeof kConverterControls[0]};
+inline constexpr DialogTemplate kConverterTemplate = {kConverterDialog,
+                                                      "单 位 转 化 器",
+                                                      221,
+                                                      155,
+                                                      kConverterControls,
+                                                      sizeof kConverterControls / sizeof kConverterControls[0]};
 
 inline constexpr ControlTemplate kCategoryMaintenanceControls[] = {
     {-1, ControlKind::kStaticText, "请选择要操作的类别", 8, 9, 85, 14},
@@ -131,13 +130,12 @@ inline constexpr ControlTemplate kLinearUnitControls[] = {
     {kOkButton, ControlKind::kDefaultPushButton, "&O 确定", 41, 65, 50, 14},
     {kCancelButton, ControlKind::kPushButton, "&C 放弃", 134, 65, 50, 14},
 };
-inline constexpr DialogTemplate kLinearUnitTemplate = {
-    kLinearUnitDialog,
-    "添 加 单 位",
-    229,
-    85,
-    kLinearUnitControls,
-    sizeof kLinearUnitControls / sizeof kLinearUnitControls[0]};
+inline constexpr DialogTemplate kLinearUnitTemplate = {kLinearUnitDialog,
+                                                       "添 加 单 位",
+                                                       229,
+                                                       85,
+                                                       kLinearUnitControls,
+                                                       sizeof kLinearUnitControls / sizeof kLinearUnitControls[0]};
 
 // Two equations: x main units = from-main formula in this unit, and
 // x of this unit = to-main formula in main units.

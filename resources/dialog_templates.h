@@ -54,8 +54,8 @@ inline constexpr ControlTemplate kFormControls[] = {
     {-1, ControlKind::kStaticText, "当前字典：", 130, 105, 103, 10},
     {kDictionarySelector, ControlKind::kComboDropList, "", 128, 119, 103, 56},
 };
-inline constexpr DialogTemplate kFormTemplate = {kFormDialog, "", 233, 139, kFormControls,
-                                                 sizeof kFormControls / sizeof kFormControls[0]};
+inline constexpr DialogTemplate kFormTemplate = {
+    kFormDialog, "", 233, 139, kFormControls, sizeof kFormControls / sizeof kFormControls[0]};
 
 inline constexpr ControlTemplate kAboutControls[] = {
     {kOkButton, ControlKind::kDefaultPushButton, "OK", 146, 56, 69, 15},
@@ -63,8 +63,8 @@ inline constexpr ControlTemplate kAboutControls[] = {
     {kPictureSeedling, ControlKind::kPicture, "", 146, 4, 69, 45},
     {kPictureField, ControlKind::kPicture, "", 5, 5, 135, 65},
 };
-inline constexpr DialogTemplate kAboutTemplate = {kAboutDialog, "关于Mirusa", 220, 146, kAboutControls,
-                                                  sizeof kAboutControls / sizeof kAboutControls[0]};
+inline constexpr DialogTemplate kAboutTemplate = {
+    kAboutDialog, "关于Mirusa", 220, 146, kAboutControls, sizeof kAboutControls / sizeof kAboutControls[0]};
 
 inline constexpr ControlTemplate kInitControls[] = {
     {-1, ControlKind::kStaticText, "正在为第一次运行词典做准备工作...", 7, 7, 236, 10},
@@ -72,8 +72,8 @@ inline constexpr ControlTemplate kInitControls[] = {
     {kInitProgress, ControlKind::kProgressBar, "", 7, 70, 236, 10},
     {kInitAbort, ControlKind::kPushButton, "中断", 193, 86, 50, 14},
 };
-inline constexpr DialogTemplate kInitTemplate = {kInitDialog, "词典初始化...", 250, 106, kInitControls,
-                                                 sizeof kInitControls / sizeof kInitControls[0]};
+inline constexpr DialogTemplate kInitTemplate = {
+    kInitDialog, "词典初始化...", 250, 106, kInitControls, sizeof kInitControls / sizeof kInitControls[0]};
 
 inline constexpr ControlTemplate kUserDictionaryControls[] = {
     {-1, ControlKind::kGroupBox, " 添 加 词 条 ", 5, 4, 222, 62},
@@ -88,7 +88,11 @@ inline constexpr ControlTemplate kUserDictionaryControls[] = {
     {kCancelButton, ControlKind::kPushButton, "&X 关闭", 155, 94, 72, 15},
 };
 inline constexpr DialogTemplate kUserDictionaryTemplate = {
-    kUserDictionaryDialog, "为自定义词典添加词条", 232, 114, kUserDictionaryControls,
+    kUserDictionaryDialog,
+    "为自定义词典添加词条",
+    232,
+    114,
+    kUserDictionaryControls,
     sizeof kUserDictionaryControls / sizeof kUserDictionaryControls[0]};
 
 // The main window's client area, in dialog units of the about box's font.

@@ -48,16 +48,29 @@ inline constexpr MenuItemTemplate kHelpMenu[] = {
     {kCmdAbout, "&A 关于Mirusa...", false},
 };
 
-#define TEVO_MENU(title, items) {(title), (items), sizeof(items) / sizeof((items)[0])}
+#define TEVO_MENU(title, items) \
+  { (title), (items), sizeof(items) / sizeof((items)[0]) }
 inline constexpr MenuTemplate kMainMenu[] = {
-    TEVO_MENU("&F文件", kFileMenu),   TEVO_MENU("&E编辑", kEditMenu), TEVO_MENU("&T 工具", kToolsMenu),
+    TEVO_MENU("&F文件", kFileMenu),    TEVO_MENU("&E编辑", kEditMenu), TEVO_MENU("&T 工具", kToolsMenu),
     TEVO_MENU("&O选项", kOptionsMenu), TEVO_MENU("&H帮助", kHelpMenu),
 };
 #undef TEVO_MENU
 
 // Keys of the accelerator table, independent of any window toolkit.
-enum class AccelKey { kLetterC, kLetterV, kLetterT, kLetterN, kLetterO, kLetterX, kLetterZ,
-                      kInsert, kDelete, kBackspace, kF1, kF6 };
+enum class AccelKey {
+  kLetterC,
+  kLetterV,
+  kLetterT,
+  kLetterN,
+  kLetterO,
+  kLetterX,
+  kLetterZ,
+  kInsert,
+  kDelete,
+  kBackspace,
+  kF1,
+  kF6
+};
 enum AccelModifier { kNone = 0, kCtrl = 1, kShift = 2, kAlt = 4 };
 
 struct AcceleratorTemplate {
@@ -69,13 +82,13 @@ struct AcceleratorTemplate {
 // The framework's save command (57603) has no key: the window holds no
 // document, so saving could only write an empty file over the one chosen.
 inline constexpr AcceleratorTemplate kAccelerators[] = {
-    {kCtrl, AccelKey::kLetterC, kCmdCopy},          {kCtrl, AccelKey::kInsert, kCmdCopy},
-    {kCtrl, AccelKey::kLetterV, kCmdPaste},         {kShift, AccelKey::kInsert, kCmdPaste},
-    {kCtrl, AccelKey::kLetterT, kCmdConverter},     {kNone, AccelKey::kF1, kCmdHelp},
-    {kCtrl, AccelKey::kLetterN, kCmdNewDocument},   {kCtrl, AccelKey::kLetterO, kCmdOpenDocument},
-    {kCtrl, AccelKey::kLetterX, kCmdCut},           {kShift, AccelKey::kDelete, kCmdCut},
-    {kCtrl, AccelKey::kLetterZ, kCmdUndo},          {kAlt, AccelKey::kBackspace, kCmdUndo},
-    {kShift, AccelKey::kF1, kCmdContextHelp},       {kNone, AccelKey::kF6, kCmdNextPane},
+    {kCtrl, AccelKey::kLetterC, kCmdCopy},        {kCtrl, AccelKey::kInsert, kCmdCopy},
+    {kCtrl, AccelKey::kLetterV, kCmdPaste},       {kShift, AccelKey::kInsert, kCmdPaste},
+    {kCtrl, AccelKey::kLetterT, kCmdConverter},   {kNone, AccelKey::kF1, kCmdHelp},
+    {kCtrl, AccelKey::kLetterN, kCmdNewDocument}, {kCtrl, AccelKey::kLetterO, kCmdOpenDocument},
+    {kCtrl, AccelKey::kLetterX, kCmdCut},         {kShift, AccelKey::kDelete, kCmdCut},
+    {kCtrl, AccelKey::kLetterZ, kCmdUndo},        {kAlt, AccelKey::kBackspace, kCmdUndo},
+    {kShift, AccelKey::kF1, kCmdContextHelp},     {kNone, AccelKey::kF6, kCmdNextPane},
     {kShift, AccelKey::kF6, kCmdPreviousPane},
 };
 

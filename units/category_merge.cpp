@@ -21,8 +21,7 @@ std::unique_ptr<CMetroClassEnhance> CopyCategory(const CMetroClassEnhance& sourc
 
 }  // namespace
 
-std::vector<std::string> AppendMissingCategories(CMetroArrayEnhance& into,
-                                                 const CMetroArrayEnhance& from) {
+std::vector<std::string> AppendMissingCategories(CMetroArrayEnhance& into, const CMetroArrayEnhance& from) {
   std::set<std::string> present;
   for (int i = 0; i < into.GetCategoryCount(); ++i) present.insert(into.GetAt(i)->GetName());
   std::vector<std::string> added;

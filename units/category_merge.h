@@ -14,7 +14,6 @@ namespace tevo {
 // Appends to `into` a copy of every category of `from` whose name no
 // category of `into` has, in `from`'s order, and returns the names added.
 // Nothing added leaves `into` untouched and unmodified.
-std::vector<std::string> AppendMissingCategories(CMetroArrayEnhance& into,
-                                                 const CMetroArrayEnhance& from);
+std::vector<std::string> AppendMissingCategories(CMetroArrayEnhance& into, const CMetroArrayEnhance& from);
 
 }  // namespace tevo

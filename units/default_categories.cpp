@@ -8,10 +8,14 @@ const CMetroClassEnhance::DefaultUnit kLengthUnits[] = {
     {"米", 1}, {"分米", 10}, {"厘米", 100}, {"毫米", 1000}, {"微米", 1000000}, {"千米", 0.001},
 };
 const CMetroClassEnhance::DefaultUnit kAreaUnits[] = {
-    {"平方米", 1}, {"平方分米", 100}, {"平方厘米", 10000},
+    {"平方米", 1},
+    {"平方分米", 100},
+    {"平方厘米", 10000},
 };
 const CMetroClassEnhance::DefaultUnit kVolumeUnits[] = {
-    {"立方米", 1}, {"立方分米", 1000}, {"立方厘米", 1000000},
+    {"立方米", 1},
+    {"立方分米", 1000},
+    {"立方厘米", 1000000},
 };
 
 template <size_t N>

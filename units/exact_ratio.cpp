@@ -52,8 +52,7 @@ bool ReadNumber(const std::string& text, size_t& pos, Fraction& number) {
       continue;
     }
     if (!std::isdigit(static_cast<unsigned char>(c))) break;
-    if (__builtin_mul_overflow(digits, Wide(10), &digits) ||
-        __builtin_add_overflow(digits, Wide(c - '0'), &digits))
+    if (__builtin_mul_overflow(digits, Wide(10), &digits) || __builtin_add_overflow(digits, Wide(c - '0'), &digits))
       return false;
     if (afterPoint && __builtin_mul_overflow(scale, Wide(10), &scale)) return false;
     any = true;

@@ -19,7 +19,10 @@ namespace {
 class Bytes {
  public:
   Bytes& Word(uint16_t w) { return Raw({static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)}); }
-  Bytes& Raw(const std::string& s) { bytes += s; return *this; }
+  Bytes& Raw(const std::string& s) {
+    bytes += s;
+    return *this;
+  }
   Bytes& Zeros(size_t n) { return Raw(std::string(n, '\0')); }
   Bytes& NewClass(uint16_t schema, const std::string& name) {
     return Word(0xFFFF).Word(schema).Word(static_cast<uint16_t>(name.size())).Raw(name);

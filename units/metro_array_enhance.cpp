@@ -28,8 +28,7 @@ CMetroArrayEnhance::CMetroArrayEnhance() { BuildDefaults(); }
 void CMetroArrayEnhance::BuildDefaults() {
   RemoveAll();
   for (const DefaultCategory& category : kDefaultCategories) {
-    AppendCategory(std::make_unique<CMetroClassEnhance>(category.name, category.unitCount,
-                                                        category.units));
+    AppendCategory(std::make_unique<CMetroClassEnhance>(category.name, category.unitCount, category.units));
   }
   structureModified_ = 0;
 }

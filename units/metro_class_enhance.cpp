@@ -10,8 +10,7 @@ namespace {
 
 CObject* CreateCategory() { return new (std::nothrow) CMetroClassEnhance; }
 
-const CRuntimeClass kCategoryClass = {"CMetroClassEnhance", 100, CreateCategory,
-                                      &CObject::RuntimeClass()};
+const CRuntimeClass kCategoryClass = {"CMetroClassEnhance", 100, CreateCategory, &CObject::RuntimeClass()};
 
 }  // namespace
 
@@ -20,8 +19,7 @@ const CRuntimeClass& CMetroClassEnhance::RuntimeClass() { return kCategoryClass;
 CMetroClassEnhance::CMetroClassEnhance(const std::string& name, bool nonLinear)
     : categoryName_(GbkPrefix(name, kMaxNameBytes)), nonLinear_(nonLinear ? 1 : 0) {}
 
-CMetroClassEnhance::CMetroClassEnhance(const std::string& name, int unitCount,
-                                       const DefaultUnit* units)
+CMetroClassEnhance::CMetroClassEnhance(const std::string& name, int unitCount, const DefaultUnit* units)
     : CMetroClassEnhance(name) {
   for (int i = 0; i < unitCount; ++i) AddLinearUnit(units[i].name, i == 0 ? 1.0 : units[i].factor);
   modified_ = 0;
@@ -67,8 +65,8 @@ bool CMetroClassEnhance::SetLinearUnit(int index, const std::string& name, doubl
   return true;
 }
 
-bool CMetroClassEnhance::SetNonLinearUnit(int index, const std::string& name,
-                                          const std::string& toMain, const std::string& fromMain) {
+bool CMetroClassEnhance::SetNonLinearUnit(int index, const std::string& name, const std::string& toMain,
+                                          const std::string& fromMain) {
   if (!IsNonLinear() || !IsUnit(index)) return false;
   unitNames_.SetAt(index, name);
   toMainFormulas_.SetAt(index, toMain);

@@ -60,12 +60,10 @@ class CMetroClassEnhance : public CObject {
   bool GetFormulas(int index, std::string& toMain, std::string& fromMain) const;
 
   bool AddLinearUnit(const std::string& name, double factor);
-  bool AddNonLinearUnit(const std::string& name, const std::string& toMain,
-                        const std::string& fromMain);
+  bool AddNonLinearUnit(const std::string& name, const std::string& toMain, const std::string& fromMain);
   // Unit 0 keeps the factor 1.0 whatever factor is given.
   bool SetLinearUnit(int index, const std::string& name, double factor);
-  bool SetNonLinearUnit(int index, const std::string& name, const std::string& toMain,
-                        const std::string& fromMain);
+  bool SetNonLinearUnit(int index, const std::string& name, const std::string& toMain, const std::string& fromMain);
   bool RenameUnit(int index, const std::string& name);
   // Refuses the main unit (index 0) and indexes that are not units.
   bool DeleteUnit(int index);

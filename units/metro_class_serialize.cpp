@@ -55,9 +55,9 @@ bool CMetroClassEnhance::Load(CArchive& archive) {
   if (!archive.ReadWord(unitCount_) || !archive.ReadBytes(field, sizeof field)) return false;
   categoryName_.assign(field, strnlen(field, kMaxNameBytes));
   if (!ReadArray(archive, unitNames_) || !archive.ReadWord(nonLinear_)) return false;
-  const bool arraysRead = IsNonLinear() ? ReadArray(archive, toMainFormulas_) &&
-                                              ReadArray(archive, fromMainFormulas_)
-                                        : ReadArray(archive, factors_);
+  const bool arraysRead = IsNonLinear()
+                              ? ReadArray(archive, toMainFormulas_) && ReadArray(archive, fromMainFormulas_)
+                              : ReadArray(archive, factors_);
   if (!arraysRead) return false;
   // The stored unitCount is only trusted when every array agrees with it,
   // so that no later conversion can reach past an array.
@@ -68,8 +68,7 @@ bool CMetroClassEnhance::IsConsistent() const {
   const int count = unitCount_;
   if (count < 1 || unitNames_.GetSize() != count) return false;
   if (IsNonLinear()) {
-    return factors_.GetSize() == 0 && toMainFormulas_.GetSize() == count &&
-           fromMainFormulas_.GetSize() == count;
+    return factors_.GetSize() == 0 && toMainFormulas_.GetSize() == count && fromMainFormulas_.GetSize() == count;
   }
   return factors_.GetSize() == count && toMainFormulas_.IsEmpty() && fromMainFormulas_.IsEmpty();
 }

@@ -50,9 +50,7 @@ std::string FixedPointNumber(double value, int digits) {
 }
 
 // Values with no decimal form (a factor of 0 divides by zero).
-std::string NonFiniteNumber(double value) {
-  return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-}
+std::string NonFiniteNumber(double value) { return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"); }
 
 // Used when the fixed-point number would not fit in a line: the same
 // digits in exponent form, so the number shown is never a cut-off one.
@@ -72,15 +70,13 @@ std::string NumberText(double value, int digits) {
 
 }  // namespace
 
-void CMetroClassEnhance::FormatResult(std::string& text, double value, int digits,
-                                      int unit) const {
+void CMetroClassEnhance::FormatResult(std::string& text, double value, int digits, int unit) const {
   const std::string line = NumberText(value, std::max(digits, 1)) + " " + GetUnitName(unit);
   // A long unit name is cut before a whole character.
   text = GbkPrefix(line, kMaxResultBytes);
 }
 
-bool CMetroClassEnhance::Convert(int fromUnit, const std::string& valueText,
-                                 CStringArray& results) const {
+bool CMetroClassEnhance::Convert(int fromUnit, const std::string& valueText, CStringArray& results) const {
   CCalculator calculator;
   if (!IsUnit(fromUnit)) return false;
   double value = 0.0;

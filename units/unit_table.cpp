@@ -137,14 +137,12 @@ bool AddLine(CMetroArrayEnhance& list, std::map<std::string, int>& indexes, cons
     error = "the category already has this unit";
     return false;
   }
-  return category->IsNonLinear() ? AddNonLinear(*category, line, error)
-                                 : AddLinear(*category, line, error);
+  return category->IsNonLinear() ? AddNonLinear(*category, line, error) : AddLinear(*category, line, error);
 }
 
 }  // namespace
 
-bool ReadUnitTable(const std::string& text, std::unique_ptr<CMetroArrayEnhance>& list,
-                   std::string& error) {
+bool ReadUnitTable(const std::string& text, std::unique_ptr<CMetroArrayEnhance>& list, std::string& error) {
   auto read = std::make_unique<CMetroArrayEnhance>();
   read->RemoveAllCategories();
   std::map<std::string, int> indexes;

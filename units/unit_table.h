@@ -27,7 +27,6 @@
 
 namespace tevo {
 
-bool ReadUnitTable(const std::string& text, std::unique_ptr<CMetroArrayEnhance>& list,
-                   std::string& error);
+bool ReadUnitTable(const std::string& text, std::unique_ptr<CMetroArrayEnhance>& list, std::string& error);
 
 }  // namespace tevo

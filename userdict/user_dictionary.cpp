@@ -21,10 +21,8 @@ const char kBadUserData[] = "自定义词典数据错误，不能操作！";
 // The user dictionary exists but its header describes no table: writing
 // it (or creating it anew) would lose the entries that a repair can save.
 const char kDamaged[] = "自定义词典文件 %s 已损坏，不能读取；为保护其中的词条，没有写入任何内容。";
-const char kRepairHint[] =
-    "\r\n请运行“tevo-cli repair”修复：能读出的词条将复制到新的词典中，损坏的文件改名保留。";
-const char kRepairQuestion[] =
-    "\r\n现在修复吗？能读出的词条将复制到新的词典中，损坏的文件改名保留。";
+const char kRepairHint[] = "\r\n请运行“tevo-cli repair”修复：能读出的词条将复制到新的词典中，损坏的文件改名保留。";
+const char kRepairQuestion[] = "\r\n现在修复吗？能读出的词条将复制到新的词典中，损坏的文件改名保留。";
 const char kEmptySide[] = "中文或英文词条不能为空！";
 const char kEnglishTooLong[] = "英文词意超过了100个字节（100个字母或50个汉字），没有加入。";
 const char kChineseTooLong[] = "中文词意超过了100个字节（100个字母或50个汉字），没有加入。";
@@ -34,7 +32,8 @@ const char kCannotOpenFile[] = "指定的文件不能打开";
 const char kCannotReadFile[] = "指定的文件不能读取，或超过256MB。";
 const char kTooLong[] =
     "词条长超过了100个字母（50个汉字），\r最长英文词在%ld行，最长中文词在%ld行，\r请修改使之短于100个字母!";
-const char kReplaceQuestion[] = "自定义词典中现有%ld个词条，替换后它们将全部被所引入的词条取代。\r\n你确实要替换吗?";
+const char kReplaceQuestion[] =
+    "自定义词典中现有%ld个词条，替换后它们将全部被所引入的词条取代。\r\n你确实要替换吗?";
 const char kAppended[] = "追加了%ld个词条，现有词条%ld";
 const char kReplaced[] = "写入了%ld个词条，现有词条%ld";
 // Shown when the disk refused the imported entries; the entries stored
@@ -190,8 +189,8 @@ AddResult AddUserEntry(CDictDB& db, const std::string& english, const std::strin
 
 void ShowNotGbkMessage() { ShowMessage(kNotGbk); }
 
-bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed,
-                       std::string& summary, bool askBeforeReplacing) {
+bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed, std::string& summary,
+                       bool askBeforeReplacing) {
   CStdioFile file;
   if (!file.Open(path, CStdioFile::modeRead | CStdioFile::typeBinary)) {
     ShowMessage(kCannotOpenFile);

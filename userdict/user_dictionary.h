@@ -48,8 +48,8 @@ enum class ImportMode { kAppend, kReplace };
 // holds entries asks first (after the checks) and does nothing on No. True
 // when the entries were imported: `changed` is set and `summary` holds the
 // counts message for the caller to show.
-bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed,
-                       std::string& summary, bool askBeforeReplacing = false);
+bool ImportUserEntries(CDictDB& db, const std::string& path, ImportMode mode, bool& changed, std::string& summary,
+                       bool askBeforeReplacing = false);
 
 // Writes every entry, in physical order, as "english;chinese" CR LF lines.
 // False when the file cannot be created or a write failed.

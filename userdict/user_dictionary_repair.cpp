@@ -22,7 +22,8 @@ using Entry = std::pair<std::string, std::string>;
 
 const char kMissing[] = "自定义词典不存在，无需修复。";
 const char kSound[] = "自定义词典完好，无需修复。";
-const char kCannotOpen[] = "不能打开自定义词典文件 %s，可能正被另一个运行中的程序使用，或没有读写权限；文件未改动。";
+const char kCannotOpen[] =
+    "不能打开自定义词典文件 %s，可能正被另一个运行中的程序使用，或没有读写权限；文件未改动。";
 const char kCannotWrite[] = "修复失败：不能写入新的自定义词典（磁盘可能已满或没有写入权限），原文件未改动。";
 const char kCannotKeep[] = "修复失败：不能把损坏的文件改名保存，原文件未改动。";
 const char kSummary[] = "自定义词典已修复：救回 %ld 个词条，%ld 个记录无法读出。\r\n损坏的文件保存为 %s";

@@ -41,7 +41,8 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"first byte changed (stored)", [](const std::string& p) { WriteFileBytes(p, "X" + ReadFileBytes(p).substr(1)); }, 2},
+    {"first byte changed (stored)",
+     [](const std::string& p) { WriteFileBytes(p, "X" + ReadFileBytes(p).substr(1)); }, 2},
     {"header length 0", [](const std::string& p) { PutPlain(p, 8, Le16(0)); }, 2},
     {"record length 0x7fff", [](const std::string& p) { PutPlain(p, 10, Le16(0x7fff)); }, 2},
     {"field width 0", [](const std::string& p) { PutPlain(p, 32 + 16, std::string(1, '\0')); }, 2},

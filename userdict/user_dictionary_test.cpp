@@ -120,7 +120,8 @@ TEST_F(UserDictionaryTest, ImportRefusalsLeaveTheDictionaryAlone) {
   EXPECT_EQ(host.Messages().back(), "指定的文件不能打开");
 
   EXPECT_FALSE(Import("ok;好\nbad line\n", ImportMode::kReplace));
-  EXPECT_EQ(host.Messages().back(), "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n2（没有分号）, ");
+  EXPECT_EQ(host.Messages().back(),
+            "源 文 件 下 列 行 中 数 据 有 错， 请 改 正 再 重 新 引 入:\r\n2（没有分号）, ");
 
   std::string longEnglish(101, 'e');
   EXPECT_FALSE(Import("ok;好\n" + longEnglish + ";长\n", ImportMode::kReplace));
@@ -131,7 +132,10 @@ TEST_F(UserDictionaryTest, ImportRefusalsLeaveTheDictionaryAlone) {
 
 TEST_F(UserDictionaryTest, Utf8FilesAreStoredAsGbkAndMangledLinesImportNothing) {
   // 苹果 and 梨 in UTF-8, with and without a byte-order mark.
-  ASSERT_TRUE(Import("\xEF\xBB\xBF" "apple;\xE8\x8B\xB9\xE6\x9E\x9C\r\n", ImportMode::kAppend));
+  ASSERT_TRUE(
+      Import("\xEF\xBB\xBF"
+             "apple;\xE8\x8B\xB9\xE6\x9E\x9C\r\n",
+             ImportMode::kAppend));
   ASSERT_TRUE(Import("pear;\xE6\xA2\xA8\n\n", ImportMode::kAppend));
   EXPECT_TRUE(db.FindEntry("apple", "苹果"));
   EXPECT_TRUE(db.FindEntry("pear", "梨"));
@@ -247,7 +251,8 @@ TEST(UserDictionaryKill, AnImportKilledHalfWayKeepsTheEarlierEntries) {
     db.SetDirectory(dir.path());
     bool changed = false;
     std::string summary;
-    if (OpenUserDictionaryForEditing(db)) ImportUserEntries(db, dir.Path("big.txt"), ImportMode::kAppend, changed, summary);
+    if (OpenUserDictionaryForEditing(db))
+      ImportUserEntries(db, dir.Path("big.txt"), ImportMode::kAppend, changed, summary);
     _exit(0);
   }
   // Kill it while the table grows.
