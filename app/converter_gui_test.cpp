@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/gbk_wx.h"
+#include "app/gui_test_support.h"
 #include "app/metro_convert_dlg.h"
 #include "app/template_control.h"
 #include "app/unit_maintenance_category.h"
@@ -104,14 +105,7 @@ class ConverterTest : public ::testing::Test {
     return lines;
   }
   int SelectedResult() { return Control<wxListBox>(res::kConvertResultList)->GetSelection(); }
-  void Choose(int id, int index) {
-    auto* choice = Control<wxChoice>(id);
-    choice->SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, id);
-    event.SetInt(index);
-    event.SetEventObject(choice);
-    choice->GetEventHandler()->ProcessEvent(event);
-  }
+  void Choose(int id, int index) { ChooseEntry(Control<wxChoice>(id), index); }
   void SelectResult(int index) {
     auto* list = Control<wxListBox>(res::kConvertResultList);
     list->SetSelection(index);

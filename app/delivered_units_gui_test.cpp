@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/gbk_wx.h"
+#include "app/gui_test_support.h"
 #include "app/metro_convert_dlg.h"
 #include "app/unit_maintenance_category.h"
 #include "app/unit_maintenance_unit.h"
@@ -54,14 +55,7 @@ class DeliveredUnitsTest : public ::testing::Test {
     return static_cast<T*>(window_->FindWindow(id));
   }
 
-  void Choose(int id, int index) {
-    auto* choice = Control<wxChoice>(id);
-    choice->SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, id);
-    event.SetInt(index);
-    event.SetEventObject(choice);
-    choice->GetEventHandler()->ProcessEvent(event);
-  }
+  void Choose(int id, int index) { ChooseEntry(Control<wxChoice>(id), index); }
 
   // A drop-down list is as wide as its longest entry needs.
   static void ExpectChoiceFits(wxChoice& choice, const std::string& what) {

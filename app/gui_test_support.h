@@ -77,6 +77,16 @@ inline void ExpandPackages(const TestDir& dir) {
   ASSERT_TRUE(installer.IsDone());
 }
 
+// Picks entry `index` of a drop-down list as a click does: the selection,
+// then the event the control sends.
+inline void ChooseEntry(wxChoice* choice, int index) {
+  choice->SetSelection(index);
+  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+  event.SetInt(index);
+  event.SetEventObject(choice);
+  choice->GetEventHandler()->ProcessEvent(event);
+}
+
 // Both delivered packages and their expanded dictionaries, made once for
 // the whole test program; each test works on its own copy.
 inline const TestDir& ExpandedDeliveredPackages() {

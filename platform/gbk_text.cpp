@@ -7,27 +7,35 @@
 namespace tevo {
 namespace {
 
+// Runs `input` through the open converter `cd`, appending to `out`. An
+// invalid or incomplete sequence is replaced by '?' (its first byte
+// skipped) when `replaceInvalid`; otherwise it ends the run with false.
+bool RunConverter(iconv_t cd, const std::string& input, std::string& out, bool replaceInvalid) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* in = const_cast<char*>(input.data());
+  size_t inLeft = input.size();
+  char buffer[1024];
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<size_t>(outPtr - buffer));
+    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    if (!replaceInvalid) return false;
+    out.push_back('?');
+    ++in;
+    --inLeft;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  return true;
+}
+
 std::string Convert(const char* to, const char* from, const std::string& input) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return input;
   std::string out;
   out.reserve(input.size() * 2);
-  char* in_ptr = const_cast<char*>(input.data());
-  size_t in_left = input.size();
-  char buffer[1024];
-  while (in_left > 0) {
-    char* out_ptr = buffer;
-    size_t out_left = sizeof buffer;
-    size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    out.append(buffer, out_ptr - buffer);
-    if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-      // An invalid or incomplete sequence: replace one byte and go on.
-      out.push_back('?');
-      ++in_ptr;
-      --in_left;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-  }
+  RunConverter(cd, input, out, true);
   iconv_close(cd);
   return out;
 }
@@ -81,19 +89,7 @@ bool CStrictUtf8ToGbk::Convert(const std::string& utf8, std::string& gbk) {
     return true;
   }
   if (handle_ == reinterpret_cast<void*>(-1)) return false;
-  iconv_t cd = static_cast<iconv_t>(handle_);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(utf8.data());
-  size_t inLeft = utf8.size();
-  char buffer[1024];
-  while (inLeft > 0) {
-    char* out = buffer;
-    size_t outLeft = sizeof buffer;
-    size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
-    gbk.append(buffer, static_cast<size_t>(out - buffer));
-    if (rc == static_cast<size_t>(-1) && errno != E2BIG) return false;
-  }
-  return true;
+  return RunConverter(static_cast<iconv_t>(handle_), utf8, gbk, false);
 }
 
 }  // namespace tevo
