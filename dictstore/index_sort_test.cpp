@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -17,10 +18,11 @@ struct CountedItem {
   int32_t record;
 };
 
-int64_t comparisons = 0;
+// Atomic: a long range is sorted by two threads at once.
+std::atomic<int64_t> comparisons{0};
 
 int CompareSortItems(const CountedItem& a, const CountedItem& b) {
-  ++comparisons;
+  comparisons.fetch_add(1, std::memory_order_relaxed);
   return CompareSortItems(NumberSortItem{a.value, a.record}, NumberSortItem{b.value, b.record});
 }
 
@@ -47,7 +49,7 @@ TEST(IndexSort, StaysNLogNOnAnyKeys) {
     for (int32_t i = 0; i < n; ++i) items.push_back({c.key(i, nan), i});
     comparisons = 0;
     SortRange(items.data(), 0, n - 1);
-    EXPECT_LT(comparisons, bound) << c.what;
+    EXPECT_LT(comparisons.load(), bound) << c.what;
     for (int32_t i = 1; i < n; ++i) {
       ASSERT_LE(CompareSortItems(items[i - 1], items[i]), 0) << c.what << " at " << i;
     }
