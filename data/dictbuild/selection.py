@@ -205,6 +205,17 @@ IDIOM_MARK = re.compile(r"\b(?:fig\.|lit\.|idiom|saying|proverb)", re.IGNORECASE
 STRONG_REMARK = re.compile(r"\((?:agriculture|botany|agr\.)\)", re.IGNORECASE)
 
 
+def without_remarks(english):
+    """A gloss without its bracketed remarks: "vernalization (agriculture)"
+    gives "vernalization"."""
+    return re.sub(r"\s*\([^()]*\)", "", english).strip()
+
+
+def is_term(bare):
+    """A term, not a description or a saying: no comma, at most four words."""
+    return "," not in bare and len(bare.split()) <= 4
+
+
 def cedict_gloss_is_of_field(gloss, english, chinese, lexicon, keywords, morphemes):
     if STRONG_REMARK.search(gloss):
         return True
@@ -212,9 +223,9 @@ def cedict_gloss_is_of_field(gloss, english, chinese, lexicon, keywords, morphem
         return False
     if not english[:1].islower():
         return False  # a name ("Forest of Steles"), not the farm word
-    bare = re.sub(r"\s*\([^()]*\)", "", english).strip().lower()
-    if "," in bare or len(bare.split()) > 4:
-        return False  # a description or a saying, not a term
+    bare = without_remarks(english).lower()
+    if not is_term(bare):
+        return False
     head = bare.rsplit(" ", 1)[-1]
     return bool(lexicon.parts_of_speech(bare) or lexicon.parts_of_speech(head)) or \
         keywords.fullmatch(head) is not None
@@ -232,8 +243,8 @@ def cedict_names_a_taxon(gloss, english, chinese):
         return False
     if chinese[-1] not in PLANT_ENDINGS or len(chinese) < 2:
         return False
-    bare = re.sub(r"\s*\([^()]*\)", "", english).strip()
-    return "," not in bare and 0 < len(bare.split()) <= 4
+    bare = without_remarks(english)
+    return bare != "" and is_term(bare)
 
 
 def read_field_terms(text):
