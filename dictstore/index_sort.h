@@ -1,7 +1,13 @@
 // The quicksort that orders an index, and the sort items BuildIndex feeds
-// it. The algorithm is fixed because the order of records with equal keys
-// in a stored index depends on it: pivot at the middle, Hoare-style
-// partition, the left part set aside and the right part sorted first.
+// it: pivot at the middle, Hoare-style partition, the left part set aside
+// and the right part sorted first.
+//
+// Records with equal keys are ordered by record number, so an index keeps
+// the order in which the data file holds them: a dictionary writes the
+// translations of one headword best first, and a lookup walking the index
+// shows them in that order. Indexes built before held equal keys in the
+// order this quicksort happened to leave them; they stay valid, since a
+// search treats equal keys alike.
 //
 // Items carry what the comparison needs (a text item the first 16 key bytes
 // packed big-endian plus a pointer to the whole key), so that partitioning
@@ -49,8 +55,10 @@ inline TextSortItem MakeTextSortItem(const char* text, int32_t record) {
   return TextSortItem{prefix, prefix2, text, record};
 }
 
+inline int CompareRecordNumbers(int32_t a, int32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+
 // Byte-wise comparison of the two keys on unsigned values.
-inline int CompareSortItems(const TextSortItem& a, const TextSortItem& b) {
+inline int CompareSortKeys(const TextSortItem& a, const TextSortItem& b) {
   if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
   // Equal packed bytes whose last byte is zero: both keys ended inside them.
   if ((a.prefix & 0xFF) == 0) return 0;
@@ -61,13 +69,20 @@ inline int CompareSortItems(const TextSortItem& a, const TextSortItem& b) {
 
 // A total order: values that are not numbers (NaN) are equal to each other
 // and above every number, so that no key makes the partitions lopsided.
-inline int CompareSortItems(const NumberSortItem& a, const NumberSortItem& b) {
+inline int CompareSortKeys(const NumberSortItem& a, const NumberSortItem& b) {
   const bool aNaN = a.value != a.value;
   const bool bNaN = b.value != b.value;
   if (aNaN || bNaN) return aNaN == bNaN ? 0 : aNaN ? 1 : -1;
   if (a.value < b.value) return -1;
   if (a.value == b.value) return 0;
   return 1;
+}
+
+// The order of the index: by key, equal keys by record number.
+template <typename Item>
+int CompareSortItems(const Item& a, const Item& b) {
+  const int byKey = CompareSortKeys(a, b);
+  return byKey != 0 ? byKey : CompareRecordNumbers(a.record, b.record);
 }
 
 // One partition of items[lo .. hi] around its middle item: afterwards

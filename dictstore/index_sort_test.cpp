@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/thread_start.h"
@@ -70,6 +71,30 @@ TEST(IndexSort, SplitRangeSortsWithOrWithoutASecondThread) {
     }
   }
   RefuseThreadStartsForTesting(0);
+}
+
+// Records with equal keys come out in record order, whatever order they
+// went in and whether or not the range was split between two threads: a
+// dictionary writes a headword's translations best first, and the index
+// must keep that order.
+TEST(IndexSort, EqualKeysKeepTheOrderOfTheRecords) {
+  const std::vector<std::string> keys = {"corn", "a", "corn field", "cornfield", "rice", "", "b"};
+  for (const int32_t n : {int32_t{500}, 3 * kSortSplitItems}) {
+    std::vector<TextSortItem> items;
+    // Records in a scrambled order, each key shared by many records.
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t record = static_cast<int32_t>((static_cast<int64_t>(i) * 7919) % n);
+      items.push_back(MakeTextSortItem(keys[static_cast<size_t>(record) % keys.size()].c_str(), record));
+    }
+    IndexQuicksort(items.data(), 0, n - 1);
+    for (int32_t i = 1; i < n; ++i) {
+      const int byKey = CompareTexts(items[i - 1].text, items[i].text);
+      ASSERT_LE(byKey, 0) << n << " at " << i;
+      if (byKey == 0) {
+        ASSERT_LT(items[i - 1].record, items[i].record) << n << " at " << i;
+      }
+    }
+  }
 }
 
 }  // namespace
