@@ -10,18 +10,25 @@ import io
 import re
 
 POS = re.compile(r"^(?P<pos>[a-z]+(?:\.\s*&\s*[a-z]+)?)\.\s*")
-MARK = re.compile(r"^\[(?P<mark>[^\]]{1,8})\]\s*")
+MARK = re.compile(r"^(?:\[(?P<mark>[^\]]{1,8})\]|【(?P<inline>[^】]{1,8})】)\s*")
 TERM_SEPARATOR = re.compile(r"[,，;；、]")
 REMARK = re.compile(r"（[^（）]*）|\([^()]*\)|【[^】]*】|〈[^〉]*〉|<[^>]*>|\[[^\]]*\]")
 # Marks of sense groups that translate a name or a foreign word, or that
-# come from web usage rather than from a dictionary.
+# come from web usage rather than from a dictionary. A row's groups leave
+# them out; the web-mined terms are kept apart, because another source may
+# confirm one of them.
 SKIPPED_MARKS = {"人名", "地名", "网络", "英格兰人姓氏", "苏格兰人姓氏",
                  "爱尔兰姓氏", "电影", "希神", "罗神", "宗"}
+WEB_MARK = "网络"
+# Inline marks ("n. 【植】问荆") spelled out, so that they read as the
+# bracketed marks do.
+INLINE_MARKS = {"植物": "植", "植物学": "植", "动物": "动", "动物学": "动", "鸟类": "鸟",
+                "昆虫": "昆", "农业": "农", "林业": "林", "兽医": "兽", "鱼类": "鱼"}
 
 
 class Row:
     __slots__ = ("word", "translation", "tags", "collins", "oxford", "bnc",
-                 "frq", "exchange", "groups")
+                 "frq", "exchange", "groups", "web_groups")
 
     def __init__(self, fields):
         self.word = fields["word"].strip()
@@ -32,7 +39,9 @@ class Row:
         self.bnc = int(fields["bnc"] or 0)
         self.frq = int(fields["frq"] or 0)
         self.exchange = fields["exchange"]
-        self.groups = sense_groups(self.translation)
+        groups = sense_groups(self.translation)
+        self.groups = [g for g in groups if g.mark not in SKIPPED_MARKS]
+        self.web_groups = [g for g in groups if g.mark == WEB_MARK]
 
     def frequency_rank(self):
         """The better of the two corpus ranks; 0 means unranked."""
@@ -69,7 +78,8 @@ def sense_groups(translation):
             pos, line = match.group("pos"), line[match.end():]
         match = MARK.match(line)
         if match:
-            mark, line = match.group("mark"), line[match.end():]
+            mark = match.group("mark") or match.group("inline")
+            mark, line = INLINE_MARKS.get(mark, mark), line[match.end():]
         terms = [t for t in (clean_term(t) for t in TERM_SEPARATOR.split(REMARK.sub("", line))) if t]
         if terms:
             groups.append(SenseGroup(pos, mark, terms))

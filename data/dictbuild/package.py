@@ -38,23 +38,30 @@ def chinese_bytes(text):
     return encoded
 
 
-def encode(pairs, base):
+def encode(ranked_pairs, base):
+    """(english, chinese) -> rank key, as the bytes of the package: pairs
+    that do not fit the fields are left out, and pairs that become equal
+    when encoded keep the better rank."""
     english_limit, chinese_limit = FIELD_LIMITS[base]
-    encoded = set()
-    for english, chinese in pairs:
+    encoded = {}
+    for (english, chinese), rank in ranked_pairs.items():
         e, c = english_bytes(english), chinese_bytes(chinese)
         if e and c and len(e) <= english_limit and len(c) <= chinese_limit:
-            encoded.add((e, c))
+            if (e, c) not in encoded or rank < encoded[(e, c)]:
+                encoded[(e, c)] = rank
     return encoded
 
 
-def sort_key(pair):
-    english, chinese = pair
-    return (english.lower(), english, chinese)
+def sort_key(item):
+    """Headwords ignoring case, then their exact bytes; the translations of
+    one headword in their rank order. The index keeps this order for
+    equal keys, so it is the order a reader sees."""
+    (english, chinese), rank = item
+    return (english.lower(), english, rank, chinese)
 
 
 def source_text(entries):
-    ordered = sorted(entries, key=sort_key)
+    ordered = [pair for pair, _ in sorted(entries.items(), key=sort_key)]
     english_width = max(len(e) for e, _ in ordered)
     chinese_width = max(len(c) for _, c in ordered)
     lines = [SOURCE_MARKER, b"%d" % english_width, b"%d" % chinese_width, b"%d" % len(ordered)]

@@ -11,6 +11,7 @@ CC-CEDICT entry. An everyday farm word is in both.
 import re
 
 from . import field
+from .candidates import Candidates
 from .cedict import clean_gloss
 
 # ECDICT headwords ranked beyond this in both corpora, and on no learner
@@ -48,6 +49,7 @@ class FieldLexicon:
         # derived nouns of other kinds ("mushroom cloud") are not of it.
         keys |= {k for k in wordnet.derived(keys)
                  if k[0] == "v" or wordnet.synsets[k].lexfile == ACT_LEXFILE}
+        self.keys = keys
         self.pos_of = {}
         self.organisms = set()
         self.cased = set()
@@ -202,7 +204,6 @@ def gloss_keyword_pattern():
 # An entry with a figurative or word-for-word gloss is a saying: its other
 # glosses use the farm word as an image.
 IDIOM_MARK = re.compile(r"\b(?:fig\.|lit\.|idiom|saying|proverb)", re.IGNORECASE)
-STRONG_REMARK = re.compile(r"\((?:agriculture|botany|agr\.)\)", re.IGNORECASE)
 
 
 def without_remarks(english):
@@ -217,8 +218,6 @@ def is_term(bare):
 
 
 def cedict_gloss_is_of_field(gloss, english, chinese, lexicon, keywords, morphemes):
-    if STRONG_REMARK.search(gloss):
-        return True
     if field.GLOSS_EXCLUSIONS.search(gloss) or not has_field_morpheme(chinese, morphemes):
         return False
     if not english[:1].islower():
@@ -247,54 +246,109 @@ def cedict_names_a_taxon(gloss, english, chinese):
     return bare != "" and is_term(bare)
 
 
-def read_field_terms(text):
-    pairs = set()
-    for line in text.splitlines():
-        if line.strip() and not line.startswith("#"):
-            english, chinese = line.split(";")
-            pairs.add((english.strip(), chinese.strip()))
-    return pairs
+class RowView:
+    """A row seen with other sense groups: the web-mined line included."""
+
+    __slots__ = ("word", "groups")
+
+    def __init__(self, word, groups):
+        self.word = word
+        self.groups = groups
 
 
-def select(ecdict_rows, cedict_entries, lexicon, field_terms):
-    """Returns the (english, chinese) text pairs of diagr and digen."""
+def term_positions(groups):
+    """Each term's place in the row, sense group by sense group."""
+    positions = {}
+    for group in groups:
+        for term in group.terms:
+            positions.setdefault(term, len(positions))
+    return positions
+
+
+# CC-CEDICT remarks that place a gloss in the field on their own.
+FIELD_REMARK = re.compile(
+    r"\((?:agriculture|agricultural|agr\.|botany|horticulture|forestry|veterinary|"
+    r"of (?:cereal )?crops?|of cereals?|of grain|of livestock|of poultry|of plants?|"
+    r"of fruits?|of seeds?|of silkworms?|of soil|of farmland|of cattle|of trees?)\)",
+    re.IGNORECASE)
+# Remarks of senses that are bound, literary or archaic: a reader looks
+# for the modern word first.
+MARKED_SENSE = re.compile(r"\((?:bound form|literary|archaic|old|classical|dialect)\)", re.IGNORECASE)
+
+
+class Selection:
+    """The candidates of both dictionaries, before the gates."""
+
+    def __init__(self):
+        self.diagr = Candidates()
+        self.digen = Candidates()
+
+
+def add_ecdict_row(selection, row, lexicon, context):
+    """The ECDICT terms of one row: those of the field for diagr (web-mined
+    ones marked as such, for the confirmation gate), the common ones for
+    digen."""
+    morphemes, strong, term_keywords = context
+    common = row.is_common(COMMON_RANK_LIMIT)
+    positions = term_positions(row.groups)
+    web_terms = {t for g in row.web_groups for t in g.terms} - set(positions)
+    view = RowView(row.word, row.groups + row.web_groups)
+    parts = lexicon.parts_of_speech(row.word) if lexicon.has_case_of(row.word) else set()
+    chosen = []
+    if parts:
+        chosen = ecdict_field_terms(view, parts, morphemes, common, lexicon.mostly_of_field(row.word),
+                                    lexicon.is_organism(row.word))
+    elif is_term_phrase(row.word) and row.word.islower() and (
+            term_keywords.search(row.word) or lexicon.mostly_of_field(row.word.rsplit(" ", 1)[-1])):
+        chosen = ecdict_field_terms(view, {"n", "v", "a"}, morphemes, False, False)
+    elif row.word.islower() and common:
+        chosen = ecdict_strong_terms(row, strong)
+    if not parts and row.word.islower():
+        chosen = chosen + ecdict_marked_terms(row, morphemes)
+    for term in chosen:
+        web = term in web_terms
+        selection.diagr.add_ecdict(row.word, term, positions.get(term, len(positions)), web=web)
+    if common:
+        for term in ecdict_common_terms(row):
+            selection.digen.add_ecdict(row.word, term, positions[term])
+
+
+def add_cedict_entry(selection, entry, order, lexicon, keywords, morphemes):
+    idiomatic = any(IDIOM_MARK.search(g) for g in entry.glosses)
+    for index, gloss in enumerate(entry.glosses):
+        marked = MARKED_SENSE.search(gloss) is not None
+        for english in clean_gloss(gloss):
+            position = (index, order)
+            selection.digen.add_cedict(english, entry.simplified, position, marked)
+            if idiomatic or field.GLOSS_EXCLUSIONS.search(gloss):
+                continue
+            if FIELD_REMARK.search(gloss):
+                # A field remark makes the gloss a term of the field; the
+                # reader types its words without the remark.
+                bare = without_remarks(english)
+                if bare and is_term(bare):
+                    selection.diagr.add_cedict(bare, entry.simplified, position, marked)
+                selection.diagr.add_cedict(english, entry.simplified, position, marked)
+            elif cedict_gloss_is_of_field(gloss, english, entry.simplified, lexicon, keywords,
+                                          morphemes) or \
+                    cedict_names_a_taxon(gloss, english, entry.simplified):
+                selection.diagr.add_cedict(english, entry.simplified, position, marked)
+
+
+def select(ecdict_rows, cedict_entries, lexicon, glossary):
+    """The candidates of diagr and digen, with where each was found."""
     morphemes = field_morphemes()
     keywords = gloss_keyword_pattern()
-    strong = strong_morphemes()
-    term_keywords = re.compile(r"\b(?:%s)\b" % "|".join(field.TERM_KEYWORDS.split()))
-    diagr, digen = set(), set()
+    context = (morphemes, strong_morphemes(),
+               re.compile(r"\b(?:%s)\b" % "|".join(field.TERM_KEYWORDS.split())))
+    selection = Selection()
     for row in ecdict_rows:
-        if not row.word.isascii() or ";" in row.word or not row.groups:
-            continue
-        common = row.is_common(COMMON_RANK_LIMIT)
-        parts = lexicon.parts_of_speech(row.word) if lexicon.has_case_of(row.word) else set()
-        if parts:
-            diagr.update((row.word, t) for t in ecdict_field_terms(row, parts, morphemes, common,
-                                                                  lexicon.mostly_of_field(row.word),
-                                                                  lexicon.is_organism(row.word)))
-        elif is_term_phrase(row.word) and row.word.islower() and (term_keywords.search(row.word) or
-                                  lexicon.mostly_of_field(row.word.rsplit(" ", 1)[-1])):
-            diagr.update((row.word, t) for t in ecdict_field_terms(row, {"n", "v", "a"}, morphemes,
-                                                                  False, False))
-        elif row.word.islower() and common:
-            diagr.update((row.word, t) for t in ecdict_strong_terms(row, strong))
-        if not parts and row.word.islower():
-            diagr.update((row.word, t) for t in ecdict_marked_terms(row, morphemes))
-        if common:
-            digen.update((row.word, t) for t in ecdict_common_terms(row))
-    for entry in cedict_entries:
-        idiomatic = any(IDIOM_MARK.search(g) for g in entry.glosses)
-        for gloss in entry.glosses:
-            for english in clean_gloss(gloss):
-                pair = (english, entry.simplified)
-                digen.add(pair)
-                if idiomatic or field.GLOSS_EXCLUSIONS.search(gloss):
-                    continue
-                if cedict_gloss_is_of_field(gloss, english, entry.simplified,
-                                            lexicon, keywords, morphemes) or \
-                        cedict_names_a_taxon(gloss, english, entry.simplified):
-                    diagr.add(pair)
-    # The project's own terms of the field go into both dictionaries.
-    diagr |= field_terms
-    digen |= field_terms
-    return diagr, digen
+        if row.word.isascii() and ";" not in row.word and row.groups + row.web_groups:
+            add_ecdict_row(selection, row, lexicon, context)
+    for order, entry in enumerate(cedict_entries):
+        add_cedict_entry(selection, entry, order, lexicon, keywords, morphemes)
+    # The project's glossary goes into both dictionaries.
+    for position, (english, chinese) in enumerate(glossary):
+        selection.diagr.add_project(english, chinese, position)
+        selection.digen.add_project(english, chinese, position)
+    return selection
