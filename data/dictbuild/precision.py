@@ -27,6 +27,12 @@ LABEL_HEADWORD = re.compile(
 MARKED_REMARK = re.compile(r" \((?:bound form|literary|archaic|old|classical)\)$", re.IGNORECASE)
 
 
+def bare_headword(english):
+    """The headword without the remark a CC-CEDICT gloss left at its end:
+    "divulge (fig.)" is "divulge"."""
+    return re.sub(r" \([^()]*\)$", "", english).lower()
+
+
 def name_placeholder_fault(english, chinese):
     if chinese in NAME_PLACEHOLDERS or (chinese in NAME_WORDS and english[:1].isupper()):
         return "name placeholder"
@@ -120,11 +126,14 @@ def apply(candidates, fault_of):
 def drop_marked_senses(candidates):
     """digen: the bound, literary and archaic senses of CC-CEDICT ("abundant
     (bound form)": 博) where the bare headword has a translation of several
-    characters already."""
+    characters already, and its regional, dialect and colloquial words
+    where the headword has a plain one."""
     bare_with_word = set()
     for (english, chinese) in candidates:
         if len(chinese) > 1 and not MARKED_REMARK.search(english):
             bare_with_word.add(english.lower())
+    plain_word = {english for (english, chinese) in candidates
+                  if len(chinese) > 1 and not candidates.evidence((english, chinese)).cedict_marked}
     refused = Refusals()
     for pair in candidates:
         english, chinese = pair
@@ -136,6 +145,11 @@ def drop_marked_senses(candidates):
         if marked and bare in bare_with_word:
             refused.add("bound or literary sense", pair)
             candidates.remove(pair)
+        elif evidence.cedict_marked and english in plain_word:
+            # "policeman": 员警 (Taiwan) and "cicada": 蟭蟟 (dialect) beside
+            # the standard word.
+            refused.add("regional or colloquial sense", pair)
+            candidates.remove(pair)
     return refused
 
 
@@ -144,11 +158,12 @@ def drop_bound_single_characters(candidates):
     translation of several characters, is a bound or literary form that a
     reader does not use alone (惭 and 懅 for "ashamed", 惶 for
     "trepidation"): the word of several characters says it."""
-    with_word = {english for (english, chinese) in candidates if len(chinese) > 1}
+    with_word = {bare_headword(english) for (english, chinese) in candidates if len(chinese) > 1}
     refused = Refusals()
     for pair in candidates:
         english, chinese = pair
-        if len(chinese) == 1 and candidates.evidence(pair).sources == {CEDICT} and english in with_word:
+        if len(chinese) == 1 and candidates.evidence(pair).sources == {CEDICT} and \
+                bare_headword(english) in with_word:
             refused.add("bound single character", pair)
             candidates.remove(pair)
     return refused

@@ -172,11 +172,11 @@ def ecdict_field_terms(row, parts_of_speech, morphemes, common, mostly_of_field,
 
 
 def ecdict_common_terms(row):
-    """The first terms of each sense group, taken in turn."""
-    columns = [g.terms for g in row.groups]
-    ordered = [terms[i] for i in range(max(map(len, columns), default=0))
-               for terms in columns if i < len(terms)]
-    return unique(ordered)[:TERMS_PER_HEADWORD["digen"]]
+    """The first term of each sense group. A group's later terms are
+    near-synonyms or narrower senses more often than not (盗印者 for
+    "pirate", 使服从 for "submit"); where one is the usual word, CC-CEDICT
+    gives it too."""
+    return unique([g.terms[0] for g in row.groups if g.terms])[:TERMS_PER_HEADWORD["digen"]]
 
 
 def is_term_phrase(words):
@@ -271,9 +271,12 @@ FIELD_REMARK = re.compile(
     r"of (?:cereal )?crops?|of cereals?|of grain|of livestock|of poultry|of plants?|"
     r"of fruits?|of seeds?|of silkworms?|of soil|of farmland|of cattle|of trees?)\)",
     re.IGNORECASE)
-# Remarks of senses that are bound, literary or archaic: a reader looks
-# for the modern word first.
-MARKED_SENSE = re.compile(r"\((?:bound form|literary|archaic|old|classical|dialect)\)", re.IGNORECASE)
+# Remarks of senses that are bound, literary, archaic, regional or
+# colloquial: a reader looks for the standard modern word first.
+MARKED_SENSE = re.compile(
+    r"\((?:bound form|literary|archaic|old|classical|dialect|Tw|Taiwan|HK|Cantonese|coll\.|"
+    r"colloquial|slang|Internet slang|regional|old-fashioned|euphemism|derog\.|vulgar|"
+    r"honorific|humble|onom\.)\)", re.IGNORECASE)
 
 
 class Selection:

@@ -37,13 +37,14 @@ class LatinNames(unittest.TestCase):
 
 
 def candidates_of(rows):
-    """rows: (english, chinese, source) with source "ec", "cc" or "project"."""
+    """rows: (english, chinese, source) with source "ec", "cc", "cc-marked"
+    (a regional, literary or colloquial sense) or "project"."""
     candidates = Candidates()
     for i, (english, chinese, source) in enumerate(rows):
         if source == "ec":
             candidates.add_ecdict(english, chinese, i)
-        elif source == "cc":
-            candidates.add_cedict(english, chinese, (0, i))
+        elif source in ("cc", "cc-marked"):
+            candidates.add_cedict(english, chinese, (0, i), marked=source == "cc-marked")
         else:
             candidates.add_project(english, chinese, i)
     return candidates
@@ -55,19 +56,23 @@ class DigenSingleCharactersAndMarkedSenses(unittest.TestCase):
             ("ashamed", "惭愧", "cc"), ("ashamed", "懅", "cc"), ("ashamed", "愧", "cc"),
             ("rice", "稻", "ec"), ("rice", "米", "cc"), ("rice", "水稻", "cc"),
             ("jade", "玉", "cc"),  # no word beside it: kept
+            ("divulge", "泄露", "ec"), ("divulge (fig.)", "泄", "cc"),
         ])
         refused = precision.drop_bound_single_characters(candidates)
-        self.assertEqual(refused.counts["bound single character"], 3)
+        self.assertEqual(refused.counts["bound single character"], 4)
         self.assertEqual(sorted(candidates), sorted([("ashamed", "惭愧"), ("rice", "稻"), ("rice", "水稻"),
-                                                     ("jade", "玉")]))
+                                                     ("jade", "玉"), ("divulge", "泄露")]))
 
-    def test_marked_senses_go_where_the_bare_word_has_a_word(self):
+    def test_marked_senses_go_where_the_headword_has_a_plain_word(self):
         candidates = candidates_of([
             ("abundant", "丰富", "ec"), ("abundant (bound form)", "博", "cc"),
             ("tiny (literary)", "眇", "cc"),  # "tiny" has nothing else: kept
+            ("policeman", "警察", "cc"), ("policeman", "员警", "cc-marked"),
+            ("cicada", "蟭蟟", "cc-marked"),  # the only word for it: kept
         ])
         precision.drop_marked_senses(candidates)
-        self.assertEqual(sorted(candidates), [("abundant", "丰富"), ("tiny (literary)", "眇")])
+        self.assertEqual(sorted(candidates), sorted([("abundant", "丰富"), ("tiny (literary)", "眇"),
+                                                     ("policeman", "警察"), ("cicada", "蟭蟟")]))
 
 
 class ApplyingAGate(unittest.TestCase):
