@@ -96,6 +96,7 @@ def make(rows, entries, wordnet, glossary, diagr_review):
     digen_refused = precision.apply(chosen.digen, lambda pair, ev: rules.digen_fault(*pair))
     digen_refused += precision.drop_marked_senses(chosen.digen)
     digen_refused += precision.drop_bound_single_characters(chosen.digen)
+    digen_refused += precision.drop_rare_words(chosen.digen, usage)
     order = ranking.Ranking(usage)
     return {
         "diagr": Dictionary(chosen.diagr, order.keys(chosen.diagr), diagr_refused, unreviewed),

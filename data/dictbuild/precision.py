@@ -167,3 +167,19 @@ def drop_bound_single_characters(candidates):
             refused.add("bound single character", pair)
             candidates.remove(pair)
     return refused
+
+
+def drop_rare_words(candidates, usage):
+    """digen: a word that only CC-CEDICT offers and that no ECDICT row uses
+    (诸般 for "various", 欢容 for "joyous"), where the headword has a word
+    in common use: literary and rare words would stand beside the one a
+    reader wants."""
+    usual = {english for (english, chinese) in candidates if usage.get(chinese, 0) > 0}
+    refused = Refusals()
+    for pair in candidates:
+        english, chinese = pair
+        if candidates.evidence(pair).sources == {CEDICT} and usage.get(chinese, 0) == 0 and \
+                english in usual:
+            refused.add("rare word beside a usual one", pair)
+            candidates.remove(pair)
+    return refused

@@ -175,8 +175,14 @@ def ecdict_common_terms(row):
     """The first term of each sense group. A group's later terms are
     near-synonyms or narrower senses more often than not (盗印者 for
     "pirate", 使服从 for "submit"); where one is the usual word, CC-CEDICT
-    gives it too."""
-    return unique([g.terms[0] for g in row.groups if g.terms])[:TERMS_PER_HEADWORD["digen"]]
+    gives it too. Groups that expand an abbreviation ("eats": 设备准确度测
+    试站) are no translation of the word, and a row with a sense of
+    everyday language leaves its senses of special fields ("dig": [计] 数字)
+    to the dictionaries of those fields."""
+    groups = [g for g in row.groups if g.pos != "abbr" and g.terms]
+    if any(not g.mark for g in groups):
+        groups = [g for g in groups if not g.mark]
+    return unique([g.terms[0] for g in groups])[:TERMS_PER_HEADWORD["digen"]]
 
 
 def is_term_phrase(words):

@@ -75,6 +75,21 @@ class DigenSingleCharactersAndMarkedSenses(unittest.TestCase):
                                                      ("policeman", "警察"), ("cicada", "蟭蟟")]))
 
 
+class DigenRareWords(unittest.TestCase):
+    def test_a_rare_word_goes_beside_a_usual_one(self):
+        candidates = candidates_of([
+            ("various", "各种", "cc"), ("various", "诸般", "cc"),
+            ("do as the natives do", "入境问俗", "cc"),  # nothing usual beside it
+            ("joyous", "欢容", "cc"), ("joyous", "快乐的", "ec"),
+            ("joyous", "欢欣", "project"),
+        ])
+        usage = {"各种": 12, "快乐的": 3}
+        refused = precision.drop_rare_words(candidates, usage)
+        self.assertEqual(sorted(refused.examples["rare word beside a usual one"]),
+                         [("joyous", "欢容"), ("various", "诸般")])
+        self.assertIn(("joyous", "欢欣"), candidates)
+
+
 class ApplyingAGate(unittest.TestCase):
     def test_project_terms_pass_every_gate_and_refusals_are_counted(self):
         candidates = candidates_of([("corn", "鸡眼", "ec"), ("corn", "玉米", "project"), ("corn", "谷", "cc")])

@@ -23,10 +23,18 @@ class EcdictSenseGroups(unittest.TestCase):
         groups = ecdict.sense_groups("n. 【植】问荆")
         self.assertEqual((groups[0].pos, groups[0].mark, groups[0].terms), ("n", "植", ["问荆"]))
 
-    def test_common_terms_skip_the_name_groups(self):
-        row = ecdict.Row({"word": "bush", "translation": "n. 灌木\\n[人名] 布什", "tag": "cet4",
-                          "collins": "", "oxford": "", "bnc": "", "frq": "", "exchange": ""})
-        self.assertEqual(selection.ecdict_common_terms(row), ["灌木"])
+    def test_common_terms_are_the_first_of_each_everyday_sense(self):
+        cases = [
+            ("n. 灌木\\n[人名] 布什", ["灌木"]),
+            ("vt. 挖, 翻土, 发掘\\nvi. 挖掘\\n[计] 数字, 数位", ["挖", "挖掘"]),
+            ("abbr. 设备准确度测试站", []),
+            ("[计] 数字, 数位", ["数字"]),  # no everyday sense: the field's stays
+            ("a. 惭愧的, 羞耻的", ["惭愧的"]),
+        ]
+        for translation, terms in cases:
+            row = ecdict.Row({"word": "w", "translation": translation, "tag": "cet4", "collins": "",
+                              "oxford": "", "bnc": "", "frq": "", "exchange": ""})
+            self.assertEqual(selection.ecdict_common_terms(row), terms, translation)
 
 
 class CedictFieldRemarks(unittest.TestCase):
