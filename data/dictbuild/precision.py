@@ -19,8 +19,8 @@ PLACES_AND_PEOPLES = (r"(?:ancient |old |famous |legendary )?(?:river|mountain|d
                       r"dynasty|star|constellation|person|wine|song|opera|book|hill|island|"
                       r"province|prefecture|region|country|emperor|king|clan)")
 LABEL_HEADWORD = re.compile(
-    r"^(?:(?:old |ancient )?(?:place|personal|family|given|river|mountain|county|district) names?"
-    r"|name of (?:an? |the )?%s\b.*)(?: \([^()]*\))?$" % PLACES_AND_PEOPLES,
+    r"^(?:(?:old |ancient )?(?:place|personal|family|given|river|mountain|county|district) names?(?: in .+)?"
+    r"|name of (?:(?:an?|the) .+|%s\b.*))(?: \([^()]*\))?$" % PLACES_AND_PEOPLES,
     re.IGNORECASE)
 # The remark that marks a bound, literary or archaic sense in a headword
 # made from a CC-CEDICT gloss ("abundant (bound form)").

@@ -14,6 +14,9 @@ class NamesAndLabels(unittest.TestCase):
             ("name of a river", "汾", "label headword"),
             ("name of a district in Shaanxi", "户县", "label headword"),
             ("old place name (in modern Beijing)", "厗奚", "label headword"),
+            ("name of a famous necropolis", "酆都", "label headword"),
+            ("name of river", "汾", "label headword"),
+            ("place name in Guangdong", "滘", "label headword"),
             ("surname", "姓", None),  # a word of its own
             ("Smith", "姓氏", "name placeholder"),
             ("name of donor", "下款", None),  # a definition, not a label
