@@ -130,17 +130,27 @@ class Report:
             if missing:
                 self.lines.append("  missing: %s" % ", ".join(missing))
 
-    def add_diagr_sample(self, lines, seed, path):
-        drawn = uniform_sample(lines, SAMPLE_SIZES["diagr"], seed)
+    def judged_sample(self, base, lines, seed, path, header, is_judged):
+        """The verdicts of the package's draw, or None after writing the
+        entries not judged yet into the file with "?"."""
+        drawn = uniform_sample(lines, SAMPLE_SIZES[base], seed)
         judged = read_judgements(path)
-        self.lines.append("diagr sample: %d entries drawn with shuf --random-source=<(%s)"
-                          % (len(drawn), random_source_command(seed)))
+        self.lines.append("%s sample: %d entries drawn with shuf --random-source=<(%s)"
+                          % (base, len(drawn), random_source_command(seed)))
         verdicts = [judged.get(entry) for entry in drawn]
-        if not all(v and v[0] in "YN" and v[1] in "YPN" and len(v[0]) == 1 for v in verdicts):
-            write_judgements(path, "entry\tin_field\ttranslation_ok\treason", drawn, judged, 2)
-            self.lines.append("  not judged yet: judge them in %s and run again" % path)
+        if all(v and is_judged(v) for v in verdicts):
+            return verdicts
+        write_judgements(path, header, drawn, judged, header.count("\t") - 1)
+        self.lines.append("  not judged yet: judge them in %s and run again" % path)
+        return None
+
+    def add_diagr_sample(self, lines, seed, path):
+        verdicts = self.judged_sample("diagr", lines, seed, path,
+                                      "entry\tin_field\ttranslation_ok\treason",
+                                      lambda v: v[0] in ("Y", "N") and v[1] in ("Y", "P", "N"))
+        if verdicts is None:
             return
-        n = len(drawn)
+        n = len(verdicts)
         of_field = sum(v[0] == "Y" for v in verdicts)
         right = sum(v[0] == "Y" and v[1] == "Y" for v in verdicts)
         wrong = sum(v[1] == "N" for v in verdicts)
@@ -150,16 +160,11 @@ class Report:
                              wrong, 100.0 * wrong / n))
 
     def add_digen_sample(self, lines, seed, path):
-        drawn = uniform_sample(lines, SAMPLE_SIZES["digen"], seed)
-        judged = read_judgements(path)
-        self.lines.append("digen sample: %d entries drawn with shuf --random-source=<(%s)"
-                          % (len(drawn), random_source_command(seed)))
-        verdicts = [judged.get(entry) for entry in drawn]
-        if not all(v and v[0] in ("Y", "P", "N") for v in verdicts):
-            write_judgements(path, "entry\ttranslation\treason", drawn, judged, 1)
-            self.lines.append("  not judged yet: judge them in %s and run again" % path)
+        verdicts = self.judged_sample("digen", lines, seed, path, "entry\ttranslation\treason",
+                                      lambda v: v[0] in ("Y", "P", "N"))
+        if verdicts is None:
             return
-        n = len(drawn)
+        n = len(verdicts)
         counts = collections.Counter(v[0] for v in verdicts)
         self.lines.append("  rightly translated: %d (%.1f%%); partly: %d (%.1f%%); wrongly: %d (%.1f%%)"
                           % (counts["Y"], 100.0 * counts["Y"] / n, counts["P"], 100.0 * counts["P"] / n,
