@@ -86,7 +86,9 @@ TEST_P(DictScanDifferential, FindsWhatTheEntryByEntryDefinitionFinds) {
     if (query.empty()) query = "*";  // the lone asterisk: every entry with a key
     const int side = CDictDB::QueryLanguage(query) == CDictDB::kEnglish ? 0 : 1;
     ASSERT_TRUE(f.db.OpenIndex(base + (side == 0 ? "eo" : "co")));
-    List expected = ReferenceScan(f.db, query == "*" ? "" : query, side);
+    // A query that normalises to nothing asks for nothing; "*" asks for all.
+    const bool asksForNothing = query != "*" && f.db.NormalizeKey(query).empty();
+    List expected = asksForNothing ? List{} : ReferenceScan(f.db, query == "*" ? "" : query, side);
     EXPECT_EQ(Scan(f.db, query), expected) << "query \"" << query << "\"";
     queriesWithMatches += !expected.empty();
   }

@@ -25,8 +25,12 @@ bool CDictDB::FindFirst(const std::string& query, MatchMode mode, std::string& h
   SetSearchKey(all ? std::string() : NormalizeKey(query));
 
   if (!OpenLookupIndex(suffix)) return false;
-  if (mode == MatchMode::kFuzzy) return ScanFirst(headword);
+  // A query of spaces, brackets and hyphens only normalises to nothing: it
+  // asks for nothing, in every mode. (An empty key occurs in every entry,
+  // so a fuzzy scan for it would list the whole dictionary; "*" does that
+  // on purpose.)
   if (!all && GetSearchKey().empty()) return false;
+  if (mode == MatchMode::kFuzzy) return ScanFirst(headword);
   return SeekSearchKey(keySide_) && GetCurrentField(keySide_, headword);
 }
 

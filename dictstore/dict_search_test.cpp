@@ -49,6 +49,8 @@ TEST(DictSearch, PrefixSuffixAndFuzzyMatching) {
       {"()-", kSuffix, {}},
       {"", kPrefix, {}},
       {"zzz", kFuzzy, {}},
+      {"()", kFuzzy, {}},
+      {" - ", kFuzzy, {}},
   };
   for (const Case& c : cases) {
     List found = AllMatches(f.db, c.query, c.mode);
@@ -74,8 +76,10 @@ TEST(DictSearch, AsteriskListsEverythingInIndexOrder) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
   }));
-  // Fuzzy search for a blank query lists every non-empty entry.
-  EXPECT_EQ(AllMatches(f.db, " ", kFuzzy).size(), kEntries.size());
+  // Fuzzy search lists everything for the asterisk, not for a query that
+  // normalises to nothing.
+  EXPECT_EQ(AllMatches(f.db, "*", kFuzzy).size(), kEntries.size());
+  EXPECT_TRUE(AllMatches(f.db, " ", kFuzzy).empty());
 }
 
 TEST(DictSearch, FuzzyMatchNeverStartsOnATrailByte) {
