@@ -78,10 +78,11 @@ class Dictionary:
         self.unreviewed = unreviewed
 
 
-def make(rows, entries, wordnet, glossary, diagr_review):
+def make(rows, entries, wordnet, glossary, diagr_review, digen_review):
     """The ordered entries of diagr and digen. diagr takes an entry of the
     sources only when the project's review kept it; its corrections join
-    the glossary."""
+    the glossary. digen leaves out what its review refused, and takes that
+    review's corrections."""
     lexicon = selection.FieldLexicon(wordnet)
     terms = glossary + [pair for pair in diagr_review.corrections() if pair not in set(glossary)]
     chosen = selection.select(rows, entries, lexicon, terms)
@@ -97,6 +98,9 @@ def make(rows, entries, wordnet, glossary, diagr_review):
     digen_refused += precision.drop_marked_senses(chosen.digen)
     digen_refused += precision.drop_bound_single_characters(chosen.digen)
     digen_refused += precision.drop_rare_words(chosen.digen, usage)
+    digen_refused += precision.apply(chosen.digen, lambda pair, ev: digen_review.refusal(*pair))
+    for position, (english, chinese) in enumerate(digen_review.corrections(), start=len(terms)):
+        chosen.digen.add_project(english, chinese, position)
     order = ranking.Ranking(usage)
     return {
         "diagr": Dictionary(chosen.diagr, order.keys(chosen.diagr), diagr_refused, unreviewed),

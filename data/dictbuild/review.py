@@ -1,8 +1,12 @@
-"""The project's review of the agriculture dictionary's entries from the
-sources. Each entry that the rules select from ECDICT or CC-CEDICT was
-judged by the project's translators: kept, refused, or kept with a
-corrected Chinese term. Only kept entries are delivered, so an entry that
-a change of the rules or of the sources brings in waits for review."""
+"""The project's reviews of entries from the sources. Each reviewed entry
+was judged by the project's translators: kept, refused, or replaced by a
+corrected Chinese term.
+
+The agriculture dictionary delivers only kept entries, so an entry that a
+change of the rules or of the sources brings in waits for review. The
+common-vocabulary dictionary is reviewed headword by headword, the most
+common first: there an entry not reviewed yet stays, and a reviewed one
+stays only when it was kept."""
 
 import os
 
@@ -30,10 +34,16 @@ class Review:
         return cls(verdicts)
 
     def fault(self, english, chinese):
+        """For the agriculture dictionary: only kept entries pass."""
         verdict = self.verdicts.get("%s;%s" % (english, chinese))
         if verdict is None:
             return "not reviewed"
-        if verdict[0] != KEEP:
+        return self.refusal(english, chinese)
+
+    def refusal(self, english, chinese):
+        """For the common vocabulary: a reviewed entry that was not kept."""
+        verdict = self.verdicts.get("%s;%s" % (english, chinese))
+        if verdict is not None and verdict[0] != KEEP:
             return "refused in review"
         return None
 

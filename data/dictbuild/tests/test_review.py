@@ -25,6 +25,9 @@ class ReviewGate(unittest.TestCase):
         ]
         for english, chinese, fault in cases:
             self.assertEqual(gate.fault(english, chinese), fault, english)
+            # The common vocabulary refuses only what its review refused.
+            refusal = None if fault == "not reviewed" else fault
+            self.assertEqual(gate.refusal(english, chinese), refusal, english)
         self.assertEqual(gate.corrections(), [("codling moth", "苹果蠹蛾")])
 
     def test_a_missing_review_reviews_nothing(self):
