@@ -84,7 +84,8 @@ def make(rows, entries, wordnet, glossary, diagr_review, digen_review):
     the glossary. digen leaves out what its review refused, and takes that
     review's corrections."""
     lexicon = selection.FieldLexicon(wordnet)
-    terms = glossary + [pair for pair in diagr_review.corrections() if pair not in set(glossary)]
+    in_glossary = set(glossary)
+    terms = glossary + [pair for pair in diagr_review.corrections() if pair not in in_glossary]
     chosen = selection.select(rows, entries, lexicon, terms)
     usage = ranking.term_usage(rows)
     rules = precision.Gates(known_characters(entries), web_confirmation(rows, entries, wordnet),

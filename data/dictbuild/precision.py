@@ -5,7 +5,7 @@ glossary is trusted: no gate refuses its terms."""
 import collections
 import re
 
-from . import gates
+from . import gates, selection
 from .candidates import CEDICT, ECDICT, PROJECT
 
 # Chinese sides that only say "a name" and English headwords that only say
@@ -73,16 +73,13 @@ class Gates:
         return name_placeholder_fault(english, chinese)
 
 
-LATIN_NAME = re.compile(r"^[A-Z][a-z]+ [a-z]+(?: [a-z]+)?$")
-
-
 def latin_name_fault(english, wordnet):
     """A Latin binomial that WordNet does not know ("Aspidophoroides
     monopterygius"): nothing tells that the species has a use, and ECDICT's
     translations of such names are often of another species. A name whose
     second word is English ("Japanese white pine") is no binomial."""
     words = english.split()
-    if LATIN_NAME.match(english) and not wordnet.by_lemma.get(english.lower()) and \
+    if selection.LATIN_NAME.match(english) and not wordnet.by_lemma.get(english.lower()) and \
             not wordnet.by_lemma.get(words[1]):
         return "Latin name of unknown use"
     return None
